@@ -11,9 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -127,14 +125,6 @@ class ProbeSharedMachineTest : public ::testing::Test {
       ASSERT_EQ(chown(f.c_str(), owner.uid(), owner.gid()), 0) << f;
       ASSERT_EQ(chmod(f.c_str(), mode), 0) << f;
     }
-  }
-  static std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
   }
 
   testenv::FixtureEnv m_env;
@@ -271,15 +261,15 @@ TEST_F(ProbeSharedMachineTest, ARecordTheUserWroteNeverSteersRoot) {
   Plant(records, "dddddddddddd.aside", RecordOf({{documents, documents + "/private", "secret.conf", aside}}), m_desk);
   Plant(records, "eeeeeeeeeeee.aside", RecordOf({{"/", hidden, "secret.conf", aside}}), m_desk);
   GiveDown(m_state, records, m_desk, 0700);
-  const std::vector<std::string> planted = Names(records);
+  const std::vector<std::string> planted = testenv::FolderNames(records);
 
   int status = -1;
   const std::string out = ProbeAsRootWithTheUsersHome("scan 5 '" + documents + "' --no-progress", &status);
   EXPECT_EQ(status, 0) << out;
-  EXPECT_EQ(Names(etc), std::vector<std::string>{"example.conf"}) << "root's file keeps its name";
+  EXPECT_EQ(testenv::FolderNames(etc), std::vector<std::string>{"example.conf"}) << "root's file keeps its name";
   EXPECT_EQ(testenv::ReadFile(etc + "/example.conf"), "root's settings");
-  EXPECT_EQ(Names(hidden), std::vector<std::string>{aside});
-  EXPECT_EQ(Names(records), planted) << "the user's records are the user's: left as they were";
+  EXPECT_EQ(testenv::FolderNames(hidden), std::vector<std::string>{aside});
+  EXPECT_EQ(testenv::FolderNames(records), planted) << "the user's records are the user's: left as they were";
 }
 
 // The user's ~/.local/state is a link to a folder another account owns
@@ -305,11 +295,11 @@ TEST_F(ProbeSharedMachineTest, AStateFolderLinkedToAnotherAccountsFolderIsNotObe
   GiveDown(theirs, records, m_other, 0755);
   testenv::RemoveTree(m_state);
   ASSERT_EQ(As(m_desk, {"/bin/ln", "-s", theirs, m_state}), 0);
-  const std::vector<std::string> planted = Names(records);
+  const std::vector<std::string> planted = testenv::FolderNames(records);
 
   const testenv::OtherUser::Ran scan = Probe({"scan", "5", documents, "--no-progress"});
   ASSERT_EQ(scan.status, 0) << scan.out;
-  EXPECT_EQ(Names(documents), (std::vector<std::string>{aside, "a.bin", "b.bin", "thesis.odt"}));
+  EXPECT_EQ(testenv::FolderNames(documents), (std::vector<std::string>{aside, "a.bin", "b.bin", "thesis.odt"}));
   EXPECT_EQ(testenv::ReadFile(documents + "/thesis.odt"), "my thesis\n");
 
   // The copy the scan listed is kept: its move aside cannot be recorded.
@@ -321,8 +311,8 @@ TEST_F(ProbeSharedMachineTest, AStateFolderLinkedToAnotherAccountsFolderIsNotObe
   testenv::WriteFile(m_desk.home() + "/groups.txt", scan.out);
   const testenv::OtherUser::Ran clean = Probe({"clean", "5", "--groups", m_desk.home() + "/groups.txt"}, copyLine);
   EXPECT_EQ(clean.out.rfind("CLEAN\t" + std::to_string(EPERM) + "\t", 0), 0u) << clean.out;
-  EXPECT_EQ(Names(documents), (std::vector<std::string>{aside, "a.bin", "b.bin", "thesis.odt"}));
-  EXPECT_EQ(Names(records), planted) << "nothing recorded in, or removed from, another account's folder";
+  EXPECT_EQ(testenv::FolderNames(documents), (std::vector<std::string>{aside, "a.bin", "b.bin", "thesis.odt"}));
+  EXPECT_EQ(testenv::FolderNames(records), planted) << "nothing recorded in, or removed from, another account's folder";
 }
 
 // The user's own records, in a state folder the user keeps on a second
@@ -351,10 +341,10 @@ TEST_F(ProbeSharedMachineTest, TheUsersOwnRecordsAreObeyedOnlyForTheProgramsOwnN
 
   const testenv::OtherUser::Ran scan = Probe({"scan", "5", documents, "--no-progress"});
   ASSERT_EQ(scan.status, 0) << scan.out;
-  EXPECT_EQ(Names(documents), (std::vector<std::string>{"notes.txt", "thesis.odt"}));
+  EXPECT_EQ(testenv::FolderNames(documents), (std::vector<std::string>{"notes.txt", "thesis.odt"}));
   EXPECT_EQ(testenv::ReadFile(documents + "/thesis.odt"), "my thesis\n");
   EXPECT_EQ(testenv::ReadFile(documents + "/notes.txt"), "my notes\n") << "the program's own record is obeyed";
-  EXPECT_TRUE(Names(records).empty()) << "the records of no move go, and so does the one seen through";
+  EXPECT_TRUE(testenv::FolderNames(records).empty()) << "the records of no move go, and so does the one seen through";
 }
 
 }  // namespace

@@ -122,14 +122,6 @@ class DupMoveAsideTest : public ::testing::Test {
                                         ProbeLine(copy, 1, digest), ChildEnv(), {"--groups", groups}, whileStopped,
                                         out);
   }
-  static std::vector<std::string> Listing(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 
   testenv::FixtureEnv m_env;
 };
@@ -242,13 +234,13 @@ TEST_F(DupMoveAsideTest, TwoSpellingsOfOneNameOnAnExfatStickAreOneFile) {
     ASSERT_TRUE(HandOver(stick + "/" + c.kept, stick + "/" + c.copy));
     EXPECT_EQ(CleanCopy(stick + "/" + c.copy), c.result);
     EXPECT_TRUE(Holds(stick + "/DCIM/IMG_0002.JPG", content)) << "the photo is never lost";
-    const std::vector<std::string> listed = Listing(stick + "/DCIM");
+    const std::vector<std::string> listed = testenv::FolderNames(stick + "/DCIM");
     EXPECT_NE(std::find(listed.begin(), listed.end(), "IMG_0002.JPG"), listed.end())
         << "listed as before, in capitals";
     EXPECT_TRUE(AsideEntries(stick).empty());
     EXPECT_TRUE(Records().empty());
   }
-  EXPECT_EQ(Listing(stick + "/DCIM"), std::vector<std::string>{"IMG_0002.JPG"}) << "the real copy went";
+  EXPECT_EQ(testenv::FolderNames(stick + "/DCIM"), std::vector<std::string>{"IMG_0002.JPG"}) << "the real copy went";
 }
 
 // What the check needs and what it leaves: a move aside that cannot be
@@ -280,7 +272,7 @@ TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
     EXPECT_EQ(CleanCopy(dir + "/sub/a.jpg", c.group), c.result);
     EXPECT_EQ(testenv::Exists(dir + "/sub/a.jpg"), c.result != 0);
     EXPECT_TRUE(Holds(dir + "/a.jpg", content));
-    EXPECT_EQ(Listing(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";
+    EXPECT_EQ(testenv::FolderNames(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";
     if (!c.stateFolderIsAFile) {
       EXPECT_TRUE(Records().empty());
     }
@@ -365,7 +357,7 @@ TEST_F(DupMoveAsideTest, ACopyAsideFollowsItsRenamedFolder) {
   testenv::MakeDirs(pictures + "/Photos");
   ScanGroups(other);
   EXPECT_EQ(Records().size(), 1u) << "the new Photos is not the copy's folder";
-  EXPECT_TRUE(Listing(pictures + "/Photos").empty()) << "nothing is put into the new folder";
+  EXPECT_TRUE(testenv::FolderNames(pictures + "/Photos").empty()) << "nothing is put into the new folder";
   EXPECT_EQ(AsideEntries(pictures + "/Photos-2019").size(), 1u);
 
   const std::vector<ReportedGroup> groups = ScanGroups(pictures);
