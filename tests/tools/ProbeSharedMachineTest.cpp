@@ -17,11 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "AsideRecordText.h"
 #include "OtherUser.h"
 #include "ProbeFormat.h"
 #include "TestEnv.h"
 
 namespace {
+
+using testenv::AsideRecordOf;
+using testenv::EarlierAsideRecordOf;
 
 std::string BuildBundle() {
   const char* b = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
@@ -83,34 +87,6 @@ class ProbeSharedMachineTest : public ::testing::Test {
                                status);
   }
 
-  // A move a record names, as a clean of the program writes it (the copy's
-  // folder and the entry aside are looked at now for their identities).
-  struct RecordedMove {
-    std::string root, folder, name, asideName;
-  };
-  // The text of a record of the current format, of these moves.
-  static std::string RecordOf(const std::vector<RecordedMove>& moves) {
-    std::string text;
-    auto field = [&text](const std::string& f) { text += f + '\0'; };
-    field("ostrel-copies-moved-aside");
-    field("2");
-    field(std::to_string(moves.size()));
-    for (const RecordedMove& m : moves) {
-      struct stat folder = {}, copy = {};
-      ::lstat(m.folder.c_str(), &folder);
-      ::lstat((m.folder + "/" + m.asideName).c_str(), &copy);
-      for (const std::string& f :
-           {m.root, m.folder, std::to_string(folder.st_dev), std::to_string(folder.st_ino), m.name, m.asideName,
-            std::to_string(copy.st_dev), std::to_string(copy.st_ino), std::to_string(copy.st_size)})
-        field(f);
-    }
-    return text;
-  }
-  // The text of a record of the earlier format: the copy's folder, its
-  // name, the name it was moved aside under.
-  static std::string EarlierRecordOf(const std::string& folder, const std::string& name, const std::string& aside) {
-    return folder + '\0' + name + '\0' + aside + '\0';
-  }
   // Writes a record file into folder (made as needed), as owner's, mode.
   static void Plant(const std::string& folder, const std::string& file, const std::string& text,
                     testenv::OtherUser& owner, mode_t mode = 0600) {
@@ -256,10 +232,11 @@ TEST_F(ProbeSharedMachineTest, ARecordTheUserWroteNeverSteersRoot) {
   ASSERT_EQ(As(m_desk, {"/bin/mkdir", documents}), 0);
   ASSERT_EQ(As(m_desk, {"/bin/ln", "-s", hidden, documents + "/private"}), 0);
   const std::string records = m_state + "/Ostrel/copies-moved-aside";
-  Plant(records, "bbbbbbbbbbbb.aside", EarlierRecordOf(etc, "example.conf.moved", "example.conf"), m_desk);
-  Plant(records, "cccccccccccc.aside", EarlierRecordOf(hidden, "secret.conf", aside), m_desk);
-  Plant(records, "dddddddddddd.aside", RecordOf({{documents, documents + "/private", "secret.conf", aside}}), m_desk);
-  Plant(records, "eeeeeeeeeeee.aside", RecordOf({{"/", hidden, "secret.conf", aside}}), m_desk);
+  Plant(records, "bbbbbbbbbbbb.aside", EarlierAsideRecordOf(etc, "example.conf.moved", "example.conf"), m_desk);
+  Plant(records, "cccccccccccc.aside", EarlierAsideRecordOf(hidden, "secret.conf", aside), m_desk);
+  Plant(records, "dddddddddddd.aside", AsideRecordOf({{documents, documents + "/private", "secret.conf", aside}}),
+        m_desk);
+  Plant(records, "eeeeeeeeeeee.aside", AsideRecordOf({{"/", hidden, "secret.conf", aside}}), m_desk);
   GiveDown(m_state, records, m_desk, 0700);
   const std::vector<std::string> planted = testenv::FolderNames(records);
 
@@ -288,10 +265,10 @@ TEST_F(ProbeSharedMachineTest, AStateFolderLinkedToAnotherAccountsFolderIsNotObe
             0);
   const std::string theirs = m_other.home() + "/state";
   const std::string records = theirs + "/Ostrel/copies-moved-aside";
-  Plant(records, "bbbbbbbbbbbb.aside", EarlierRecordOf(documents, ".hidden-by-neighbour", "thesis.odt"), m_other,
-        0644);
-  Plant(records, "cccccccccccc.aside", RecordOf({{documents, documents, "hidden-by-neighbour.odt", aside}}), m_other,
-        0644);
+  Plant(records, "bbbbbbbbbbbb.aside", EarlierAsideRecordOf(documents, ".hidden-by-neighbour", "thesis.odt"),
+        m_other, 0644);
+  Plant(records, "cccccccccccc.aside", AsideRecordOf({{documents, documents, "hidden-by-neighbour.odt", aside}}),
+        m_other, 0644);
   GiveDown(theirs, records, m_other, 0755);
   testenv::RemoveTree(m_state);
   ASSERT_EQ(As(m_desk, {"/bin/ln", "-s", theirs, m_state}), 0);
@@ -334,9 +311,9 @@ TEST_F(ProbeSharedMachineTest, TheUsersOwnRecordsAreObeyedOnlyForTheProgramsOwnN
   testenv::RemoveTree(m_state);
   ASSERT_EQ(As(m_desk, {"/bin/ln", "-s", own, m_state}), 0);
   const std::string records = own + "/Ostrel/copies-moved-aside";
-  Plant(records, "bbbbbbbbbbbb.aside", EarlierRecordOf(documents, "renamed.odt", "thesis.odt"), m_desk);
-  Plant(records, "cccccccccccc.aside", RecordOf({{documents, documents, "renamed.odt", "thesis.odt"}}), m_desk);
-  Plant(records, "dddddddddddd.aside", RecordOf({{documents, documents, "notes.txt", aside}}), m_desk);
+  Plant(records, "bbbbbbbbbbbb.aside", EarlierAsideRecordOf(documents, "renamed.odt", "thesis.odt"), m_desk);
+  Plant(records, "cccccccccccc.aside", AsideRecordOf({{documents, documents, "renamed.odt", "thesis.odt"}}), m_desk);
+  Plant(records, "dddddddddddd.aside", AsideRecordOf({{documents, documents, "notes.txt", aside}}), m_desk);
   GiveDown(own, records, m_desk, 0700);
 
   const testenv::OtherUser::Ran scan = Probe({"scan", "5", documents, "--no-progress"});

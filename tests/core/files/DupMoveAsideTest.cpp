@@ -21,6 +21,7 @@
 
 #include <platform/TestStops.h>
 
+#include "AsideRecordText.h"
 #include "BrevoxCore/ScanInterfaces.h"
 #include "FilesFixture.h"
 #include "ProbeKilledAtStep.h"
@@ -441,6 +442,33 @@ TEST_F(DupMoveAsideTest, AKeptFileChangedOrGoneWhileItsCopyIsAsideKeepsTheCopyAs
     EXPECT_TRUE(AsideEntries(dir).empty());
     EXPECT_TRUE(Records().empty());
   }
+}
+
+// One record may hold several moves (a clean that records a batch before
+// it moves them): each is put back on its own, and the record keeps the
+// moves still aside (here one whose name was taken meanwhile) until the
+// last is back.
+TEST_F(DupMoveAsideTest, ARecordOfSeveralMovesKeepsThoseStillAside) {
+  const std::string dir = m_env.home() + "/Batch";
+  const std::string first = ".ostrel-aside-Fir5tM0vedAs", second = ".ostrel-aside-Sec0ndM0vedA";
+  testenv::WriteFile(dir + "/one/" + first, "the first copy");
+  testenv::WriteFile(dir + "/two/" + second, "the second copy");
+  testenv::WriteFile(dir + "/two/b.txt", "a new file under the name");
+  const testenv::RecordedMove one{dir, dir + "/one", "a.txt", first}, two{dir, dir + "/two", "b.txt", second};
+  testenv::MakeDirs(CDupAsideRecord::Folder());
+  testenv::WriteFile(CDupAsideRecord::Folder() + "/batchbatch12.aside", testenv::AsideRecordOf({one, two}));
+  const std::string stillAside = testenv::AsideRecordOf({two});
+
+  ScanGroups(dir);
+  EXPECT_EQ(testenv::ReadFile(dir + "/one/a.txt"), "the first copy");
+  EXPECT_EQ(testenv::ReadFile(dir + "/two/b.txt"), "a new file under the name") << "never overwritten";
+  EXPECT_EQ(testenv::ReadFile(CDupAsideRecord::Folder() + "/batchbatch12.aside"), stillAside)
+      << "the record names the move still aside, and no other";
+  ASSERT_EQ(::unlink((dir + "/two/b.txt").c_str()), 0);
+  ScanGroups(dir);
+  EXPECT_EQ(testenv::ReadFile(dir + "/two/b.txt"), "the second copy");
+  EXPECT_TRUE(AsideEntries(dir).empty());
+  EXPECT_TRUE(Records().empty());
 }
 
 }  // namespace
