@@ -15,6 +15,7 @@
 #include <platform/TextFileIo.h>
 
 #include "BrevoxCore/CleanOutcome.h"
+#include "BrevoxCore/DeleteRule.h"
 #include "ZxLib.h"
 #include "scan/DupAsideRecord.h"
 #include "scan/DupCleanGuard.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr const char* kAsidePrefix = ".ostrel-aside-";
-constexpr size_t kAsideRandomLength = 12;
 // How much of each end of the kept file is compared once the copy is aside.
 constexpr off_t kLookBlock = 64 * 1024;
 
@@ -104,33 +103,107 @@ std::string ListedSpelling(int dirFd, const std::string& name) {
   return found == 1 ? listed : name;
 }
 
-// Whether the kept file still opens as another file than the moved copy
-// (aside: its status), with the length and the ends it showed before.
-bool KeptStillStands(const std::string& kept, const std::string& root, const KeptLook& before,
-                     const struct stat& aside) {
+// What the kept file shows with the copy moved aside (or back).
+enum class EKeptNow {
+  kStands,    // it opens as another file than the copy, with the length and ends it had
+  kSameFile,  // it opens as the very file moved aside: one device and inode
+  kChanged,   // it opens with another length or other ends
+  kGone,      // it no longer opens
+};
+
+// Looks at the kept file again; aside: the status of the copy moved aside,
+// or null once the copy is back.
+EKeptNow LookAtKept(const std::string& kept, const std::string& root, const KeptLook& before,
+                    const struct stat* aside) {
   struct stat st;
   UniqueFd fd = OpenDuplicateMember(kept, root, &st);
-  if (!fd.valid()) {
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file is gone with its copy moved aside (%s): %s",
-               std::strerror(errno), kept.c_str());
-    return false;
-  }
+  if (!fd.valid()) return EKeptNow::kGone;
+  if (aside && st.st_dev == aside->st_dev && st.st_ino == aside->st_ino) return EKeptNow::kSameFile;
   KeptLook now;
-  if ((st.st_dev == aside.st_dev && st.st_ino == aside.st_ino) || st.st_size != before.length ||
-      !LookAt(fd.get(), st.st_size, &now) || now.first != before.first || now.last != before.last) {
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file changed with its copy moved aside: %s", kept.c_str());
+  if (st.st_size != before.length || !LookAt(fd.get(), st.st_size, &now) || now.first != before.first ||
+      now.last != before.last)
+    return EKeptNow::kChanged;
+  return EKeptNow::kStands;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  return (folder == "/" ? std::string() : folder) + "/" + name;
+}
+
+// Whether the entry (its status) under a recorded aside name is the copy
+// the record moved: a regular file of the acting user's and, for a record
+// that keeps them, the copy's length and, while it is on the same device,
+// its inode (a FUSE or network disk mounted again numbers its files anew:
+// there the name the program drew at random, and the length, tell).
+bool IsRecordedCopy(const DupAsideMove& move, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || !brevox::ActingUser::Now().Owns(st)) return false;
+  if (!move.Identified()) return true;
+  return st.st_size == move.copySize && (st.st_dev != move.copyDev || st.st_ino == move.copyIno);
+}
+
+// Renames the copy aside back under its own name in the open folder dirFd;
+// false (logged) while that name is taken or the rename fails.
+bool MoveBackAt(int dirFd, const DupAsideMove& move, const std::string& folder) {
+  if (const int err = RenameToFreeName(dirFd, move.asideName, move.name)) {
+    ZXLOG_WARN("[SCANTYPE:kDuplicateFile] a copy moved aside cannot be put back (%s), kept as %s/%s: %s",
+               std::strerror(err), folder.c_str(), move.asideName.c_str(), JoinPath(folder, move.name).c_str());
     return false;
   }
+  ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a copy an unfinished clean moved aside is back: %s",
+             JoinPath(folder, move.name).c_str());
   return true;
+}
+
+// The put-back of one recorded move in the folder the record names; true
+// once nothing of it is left aside there.
+bool PutBackAtRecordedFolder(const DupAsideMove& move) {
+  const std::string path = JoinPath(move.folder, move.name);
+  // From the folder the scan searched, never through a link below it; a
+  // version-1 record keeps no such folder: from "/", through no link.
+  UniqueFd dir(platform::OpenBelow(move.Identified() ? move.root : "/", move.folder, O_RDONLY | O_DIRECTORY));
+  struct stat folder;
+  if (!dir.valid() || ::fstat(dir.get(), &folder) != 0) {
+    // Renamed or removed, a stick unplugged: tried again at the next scan,
+    // and a walk that meets the copy puts it back where it is.
+    ZXLOG_WARN("[SCANTYPE:kDuplicateFile] a copy moved aside cannot be put back yet, its folder cannot be opened "
+               "(%s): %s",
+               std::strerror(errno), path.c_str());
+    return false;
+  }
+  const bool sameFolder =
+      move.Identified() && folder.st_dev == move.folderDev && folder.st_ino == move.folderIno;
+  if (move.Identified() && !sameFolder && folder.st_dev == move.folderDev) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the folder of a copy moved aside is another folder now, the copy waits "
+               "for a scan that meets it: %s",
+               path.c_str());
+    return false;
+  }
+  struct stat st;
+  if (::fstatat(dir.get(), move.asideName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    const int err = errno;
+    // Deleted after its check, or moved back: nothing left aside. Where the
+    // folder's device changed (a disk mounted again) only the copy itself
+    // shows it is the same folder.
+    if (err == ENOENT && (sameFolder || !move.Identified())) return true;
+    ZXLOG_WARN("[SCANTYPE:kDuplicateFile] a copy moved aside is not found where it was moved (%s): %s",
+               std::strerror(err), path.c_str());
+    return false;
+  }
+  if (!IsRecordedCopy(move, st)) {
+    ZXLOG_WARN("[SCANTYPE:kDuplicateFile] not the copy that was moved aside, left alone: %s/%s",
+               move.folder.c_str(), move.asideName.c_str());
+    return false;
+  }
+  return MoveBackAt(dir.get(), move, move.folder);
 }
 
 }  // namespace
 
-int DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified, const std::string& keptCopy,
-                             const std::string& root) {
+CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified,
+                                     const std::string& keptCopy, const std::string& root) {
   PutBackCopiesMovedAside();
   // The whole group goes: no file stays that could be this one.
-  if (keptCopy.empty()) return CCheckFile::DeleteFile(path, false);
+  if (keptCopy.empty()) return CleanResult::FromCode(CCheckFile::DeleteFile(path, false));
 
   KeptLook before;
   {
@@ -147,11 +220,12 @@ int DeleteCopyKeepingAnother(const std::string& path, const struct stat& verifie
   // The copy's folder as the check reached it: no link below the folder the
   // scan searched.
   UniqueFd dir(platform::OpenBelow(root, folder, O_RDONLY | O_DIRECTORY));
-  if (!dir.valid()) {
+  struct stat folderSt;
+  if (!dir.valid() || ::fstat(dir.get(), &folderSt) != 0) {
     const int err = errno;
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, its folder cannot be opened (%s): %s", std::strerror(err),
                path.c_str());
-    return err;
+    return CleanResult::FromCode(err);
   }
   struct stat st;
   if (::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
@@ -159,21 +233,30 @@ int DeleteCopyKeepingAnother(const std::string& path, const struct stat& verifie
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  const std::string random = platform::textfile::RandomLetters(kAsideRandomLength);
-  if (random.empty()) return errno ? errno : EIO;
-  const DupAsideMove move{folder, ListedSpelling(dir.get(), name), kAsidePrefix + random};
+  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
+  if (random.empty()) return CleanResult::FromCode(errno ? errno : EIO);
+  DupAsideMove move;
+  move.root = root;
+  move.folder = folder;
+  move.folderDev = folderSt.st_dev;
+  move.folderIno = folderSt.st_ino;
+  move.name = ListedSpelling(dir.get(), name);
+  move.asideName = kDupAsidePrefix + random;
+  move.copyDev = st.st_dev;
+  move.copyIno = st.st_ino;
+  move.copySize = st.st_size;
 
   CDupAsideRecord record;
   if (const int err = record.Begin(move)) {
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] clean refused, the move aside cannot be recorded in %s (%s): %s",
                 CDupAsideRecord::Folder().c_str(), std::strerror(err), path.c_str());
-    return err;
+    return CleanResult::FromCode(err);
   }
   if (const int err = RenameToFreeName(dir.get(), name, move.asideName)) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, it cannot be moved aside (%s): %s", std::strerror(err),
                path.c_str());
     record.Finish();
-    return err;
+    return CleanResult::FromCode(err);
   }
   platform::StopHereIfAsked(platform::kStepCopyMovedAside);
 
@@ -183,51 +266,67 @@ int DeleteCopyKeepingAnother(const std::string& path, const struct stat& verifie
   const bool copyAside = ::fstatat(dir.get(), move.asideName.c_str(), &aside, AT_SYMLINK_NOFOLLOW) == 0 &&
                          S_ISREG(aside.st_mode) && aside.st_dev == verified.st_dev &&
                          aside.st_ino == verified.st_ino && aside.st_size == verified.st_size;
-  int result = copyAside ? CLEAN_RESULT_SAME_FILE_AS_KEPT : CLEAN_RESULT_CHANGED;
-  if (copyAside && KeptStillStands(keptCopy, root, before, aside)) {
-    if (::unlinkat(dir.get(), move.asideName.c_str(), 0) == 0) {
-      record.Finish();
-      return 0;
+  CleanResult result = CLEAN_RESULT_CHANGED;
+  // A kept file that stopped opening is either gone, or the copy itself
+  // under another name: told apart once the copy is back.
+  bool keptWentWithTheCopy = false;
+  if (copyAside) {
+    switch (LookAtKept(keptCopy, root, before, &aside)) {
+      case EKeptNow::kStands:
+        if (::unlinkat(dir.get(), move.asideName.c_str(), 0) == 0) {
+          record.Finish();
+          return CLEAN_RESULT_DONE;
+        }
+        result = CleanResult::FromCode(errno);
+        ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the copy moved aside cannot be deleted (%s): %s",
+                   std::strerror(result.Code()), path.c_str());
+        break;
+      case EKeptNow::kSameFile:
+        ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file is the copy itself: %s", keptCopy.c_str());
+        result = CLEAN_RESULT_SAME_FILE_AS_KEPT;
+        break;
+      case EKeptNow::kChanged:
+        ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file changed with its copy moved aside: %s", keptCopy.c_str());
+        break;
+      case EKeptNow::kGone:
+        keptWentWithTheCopy = true;
+        break;
     }
-    result = errno;
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the copy moved aside cannot be deleted (%s): %s", std::strerror(result),
-               path.c_str());
   }
   if (const int err = RenameToFreeName(dir.get(), move.asideName, move.name)) {
     // Still recorded: the next scan or clean puts it back.
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the copy cannot be moved back yet (%s), kept as %s/%s: %s",
                 std::strerror(err), folder.c_str(), move.asideName.c_str(), path.c_str());
-    return result;
+    return CleanResult::WaitingAside(err, move.asideName);
   }
-  ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, moved back and kept (%d): %s", result, path.c_str());
+  if (keptWentWithTheCopy) {
+    const bool oneFile = LookAtKept(keptCopy, root, before, nullptr) == EKeptNow::kStands;
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file %s with its copy moved aside: %s",
+               oneFile ? "was the copy under another name, it stopped opening" : "is gone", keptCopy.c_str());
+    result = oneFile ? CLEAN_RESULT_SAME_FILE_AS_KEPT : CLEAN_RESULT_CHANGED;
+  }
+  ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, moved back and kept (%d): %s", result.Code(), path.c_str());
   record.Finish();
   return result;
 }
 
-void PutBackCopiesMovedAside() {
-  CDupAsideRecord::ForEachLeftBehind([](const DupAsideMove& move) {
-    const std::string path = (move.folder == "/" ? std::string() : move.folder) + "/" + move.name;
-    UniqueFd dir(::open(move.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.valid()) {
-      // A stick unplugged meanwhile: tried again once it is back.
-      ZXLOG_WARN("[SCANTYPE:kDuplicateFile] a copy moved aside cannot be put back yet, its folder cannot be opened "
-                 "(%s): %s",
-                 std::strerror(errno), path.c_str());
-      return false;
+void PutBackCopiesMovedAside() { CDupAsideRecord::ForEachLeftBehind(PutBackAtRecordedFolder); }
+
+std::vector<DupEntryMet> PutBackCopiesMetInWalk(const std::string& root, const std::vector<DupEntryMet>& met) {
+  std::vector<DupEntryMet> back;
+  if (met.empty()) return back;
+  CDupAsideRecord::ForEachLeftBehind([&](const DupAsideMove& move) {
+    for (const DupEntryMet& entry : met) {
+      if (entry.name != move.asideName || !IsRecordedCopy(move, entry.st)) continue;
+      UniqueFd dir(platform::OpenBelow(root, entry.folder, O_RDONLY | O_DIRECTORY));
+      struct stat st;
+      if (!dir.valid() || ::fstatat(dir.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+          st.st_dev != entry.st.st_dev || st.st_ino != entry.st.st_ino || !MoveBackAt(dir.get(), move, entry.folder))
+        return false;
+      back.push_back({entry.folder, move.name, entry.st});
+      return true;
     }
-    struct stat st;
-    if (::fstatat(dir.get(), move.asideName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno == ENOENT) return true;  // deleted after its check, or moved back: nothing left aside
-      ZXLOG_WARN("[SCANTYPE:kDuplicateFile] a copy moved aside cannot be looked at (%s): %s", std::strerror(errno),
-                 path.c_str());
-      return false;
-    }
-    if (const int err = RenameToFreeName(dir.get(), move.asideName, move.name)) {
-      ZXLOG_WARN("[SCANTYPE:kDuplicateFile] a copy moved aside cannot be put back (%s), kept as %s/%s: %s",
-                 std::strerror(err), move.folder.c_str(), move.asideName.c_str(), path.c_str());
-      return false;
-    }
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a copy an unfinished clean moved aside is back: %s", path.c_str());
-    return true;
+    return false;
   });
+  return back;
 }

@@ -19,32 +19,62 @@
 // Each move is recorded in the user's state folder before it is made
 // (CDupAsideRecord), and every duplicate scan and every move puts back what
 // such a record still names, so a clean cut short between the steps loses
-// nothing.
+// nothing. Where the copy can be neither deleted nor moved back (its disk
+// turned read-only), it waits under its hidden name, recorded, and the row
+// says which name; a record is forgotten only once its copy is back under
+// its name or gone from the very folder it was moved aside in (its device
+// and inode), never because the folder's path now names another folder: a
+// copy whose folder was renamed is put back when a scan's walk meets it.
 //
-// Runs on the clean thread (the put-back at a scan's start on the scanning
-// thread); the records' locks keep the two apart.
+// Runs on the clean thread (the put-back at a scan's start and after its
+// walk on the scanning thread); the records' locks keep the two apart.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
+
+#include "BrevoxCore/CleanOutcome.h"
 
 // Deletes the duplicate copy at path, whose status verified
 // VerifyDuplicateItem read, once keptCopy (the other member of its group
 // found with the same bytes, reached from root, the folder the scan
 // searched) has shown to be another file, as above. With an empty keptCopy
 // (the user chose to delete the whole group: nothing stays) the copy is
-// deleted at once. Returns 0 when it went; CLEAN_RESULT_SAME_FILE_AS_KEPT
-// when the kept file vanished or changed while the copy was aside (it is
-// back, or put back by the next scan); CLEAN_RESULT_CHANGED when the copy
-// or the kept file changed before the move; else the errno value of the
-// step that failed (the record could not be written, the rename was
-// refused), the copy kept.
-int DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified, const std::string& keptCopy,
-                             const std::string& root);
+// deleted at once. Returns 0 when it went. The copy is kept, back under its
+// name, with CLEAN_RESULT_SAME_FILE_AS_KEPT when the kept file proved to be
+// the copy itself (the same device and inode, or a name that stops opening
+// while the copy is aside and opens as before once it is back);
+// CLEAN_RESULT_CHANGED when the copy or the kept file changed before the
+// move, or the kept file changed or went while the copy was aside; the
+// errno value of the step that failed (the record could not be written, the
+// rename or the deletion was refused). When the copy could not be moved
+// back either, CleanResult::WaitingAside: it waits under its hidden name,
+// recorded, for the next scan.
+CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified,
+                                     const std::string& keptCopy, const std::string& root);
 
 // Puts back every copy that a clean of this user moved aside and did not
-// see through, under the name its folder listed it by. A copy whose name
-// has been taken since stays aside and recorded, with a log line, for a
-// later try; a record whose copy is no longer aside is forgotten.
+// see through, under the name its folder listed it by, in the folder it was
+// moved aside in (reached from the folder its scan searched, without a link
+// below it). A copy whose name has been taken since stays aside and
+// recorded, with a log line, for a later try; so does one whose folder is
+// not there or whose path now names another folder. A record whose copy is
+// no longer aside in its folder is forgotten.
 void PutBackCopiesMovedAside();
+
+// An entry a duplicate scan's walk met: its folder (without a trailing
+// "/"), its name there and its status (read without following a link).
+struct DupEntryMet {
+  std::string folder;
+  std::string name;
+  struct stat st;
+};
+
+// Puts back, of the entries of the aside form (IsDupAsideName) that the
+// walk of the folder root met, each that a record names (the same name and
+// the copy's device and inode; a version-1 record's name alone) under its
+// own name in the folder it was met in, reached from root without a link.
+// Returns the copies now back: their folder, own name and walked status.
+std::vector<DupEntryMet> PutBackCopiesMetInWalk(const std::string& root, const std::vector<DupEntryMet>& met);

@@ -1,9 +1,11 @@
 #include "scan/DupWalkScope.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <set>
 #include <utility>
 
+#include <platform/FileSystemIdentity.h>
 #include <platform/LinuxPlaces.h>
 #include <platform/MountPoints.h>
 #include <platform/PathRules.h>
@@ -111,15 +114,40 @@ std::string DupUserDiskHolding(const std::string& path) {
   return {};
 }
 
+bool IsAccountName(const std::string& name) {
+  std::vector<char> buffer(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  return getpwnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr;
+}
+
+// Whether path is, or lies in, the folder the desktop mounts another
+// account's disks in (/media/<other> or /run/media/<other>, <other> an
+// account of the password database): that user's disks.
+bool IsInAnotherUsersMediaFolder(const std::string& path) {
+  const std::vector<std::string> own = platform::UserMediaFolders();
+  for (const char* media : {"/media", "/run/media"}) {
+    const std::string folder = platform::SysPath(media);
+    const std::optional<std::string> part = platform::PartInsideFolder(path, folder);
+    if (!part || part->empty()) continue;
+    const std::string name = part->substr(0, part->find('/'));
+    if (std::find(own.begin(), own.end(), folder + "/" + name) == own.end() && IsAccountName(name)) return true;
+  }
+  return false;
+}
+
 // Why a protected folder is protected, for the user's message.
 int DupRefusalOf(const std::string& path, const std::string& userDisk) {
   // On a disk mounted for the user only the rules of what programs keep
   // still hold (an application bundle).
   if (ZxLib::StrEndsWithA(path, ".app") || (!userDisk.empty() && platform::IsInsideFolder(path, userDisk)))
     return SCAN_FOLDER_KEPT_DATA;
+  if (IsInAnotherUsersMediaFolder(path)) return SCAN_FOLDER_OTHER_USERS;
   for (const char* mounts : {"/media", "/mnt", "/run/media", "/Volumes", "/Network", "/net"})
     if (platform::IsInsideFolder(path, platform::SysPath(mounts))) return SCAN_FOLDER_MOUNTS;
   if (platform::IsInsideFolder(path, platform::HomeDir())) return SCAN_FOLDER_KEPT_DATA;
+  for (const std::string& home : platform::OtherPeoplesHomes(platform::CurrentFileSystemUid()))
+    if (platform::IsInsideFolder(path, home)) return SCAN_FOLDER_OTHER_USERS;
   for (const char* homes : {"/home", "/Users"})
     if (platform::IsInsideFolder(path, platform::SysPath(homes))) return SCAN_FOLDER_OTHER_USERS;
   return SCAN_FOLDER_SYSTEM;

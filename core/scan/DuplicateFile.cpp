@@ -15,6 +15,7 @@
 #include "BrevoxCore/DeleteRule.h"
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
+#include "scan/DupAsideRecord.h"
 #include "scan/DupCleanGuard.h"
 #include "scan/DupMoveAside.h"
 #include "scan/DupWalkScope.h"
@@ -49,6 +50,24 @@ class CDupWalkCollector : public IFolderQueueVisitor {
   bool OnFolder(const std::string& path) override { return m_scope.EntersFolder(path); }
 
   void OnFile(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) override {
+    m_nextSeq = std::max(m_nextSeq, folderSeq + 1);
+    // A copy an unfinished clean left aside, hidden: put back once the
+    // walk is over, should a record name it (PutBackCopiesMetInWalk).
+    if (IsDupAsideName(name))
+      m_asideMet.push_back({folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder, name, st});
+    Take(folderSeq, folder, name, st);
+  }
+
+  // The entries of the aside form the walk met.
+  const std::vector<DupEntryMet>& AsideMet() const { return m_asideMet; }
+  // Takes a copy put back under its own name after the walk, as the walk
+  // would have taken it there.
+  void TakePutBack(const DupEntryMet& back) {
+    Take(m_nextSeq++, back.folder == "/" ? back.folder : back.folder + "/", back.name.c_str(), back.st);
+  }
+
+ private:
+  void Take(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) {
     if (!m_scope.TakesFile(name, st)) return;
     m_files.Add(folderSeq, folder, name, st);
     ST_BaseData data;
@@ -60,10 +79,11 @@ class CDupWalkCollector : public IFolderQueueVisitor {
     m_scanner.SendCallback(CALLBACK_SCAN_ITEM, 0, FIRST_SCAN_DUPLICATES, &item);
   }
 
- private:
   CFileScanner& m_scanner;
   CDupFileTable& m_files;
   const CDupWalkScope& m_scope;
+  std::vector<DupEntryMet> m_asideMet;
+  size_t m_nextSeq = 0;  // a folder sequence number no listing used
 };
 
 }  // namespace
@@ -132,6 +152,9 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   CParallelFolderWalker walker([this] { return IsCancle(); }, WalkThreadCount(folder));
   walker.StopAtMountRoots(true);  // a copy's delete never reaches into another mount
   if (!walker.Walk(folder, collector)) return false;
+  // A copy left aside in a folder renamed since (its record's path names
+  // no folder, or another one) is put back where the walk met it.
+  for (const DupEntryMet& back : PutBackCopiesMetInWalk(folder, collector.AsideMet())) collector.TakePutBack(back);
 
   std::vector<DupGroup> groups;
   // The grouping's workers call the cancel test too; it only reads atomics.
@@ -300,5 +323,5 @@ CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& h
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  return CleanResult::FromCode(DeleteCopyKeepingAnother(path, verified, keptCopy, group->root));
+  return DeleteCopyKeepingAnother(path, verified, keptCopy, group->root);
 }

@@ -12,6 +12,7 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -585,17 +586,42 @@ std::vector<std::string> TrashAndCacheFolders(const std::string& home) {
   return folders;
 }
 
-std::vector<std::string> PasswordDatabaseHomes(uid_t self) {
+namespace {
+
+// Calls visit with the uid and home (no trailing "/", neither "/" nor
+// empty) of every entry of the password database but self's, one caller
+// at a time (getpwent keeps its place process-wide).
+void ForEachOtherAccountsHome(uid_t self, const std::function<void(uid_t, const std::string&)>& visit) {
   static std::mutex lock;
   std::lock_guard<std::mutex> guard(lock);
-  std::vector<std::string> homes;
   setpwent();
   while (const struct passwd* pw = getpwent()) {
     if (pw->pw_uid == self || !pw->pw_dir) continue;
     const std::string home = text::StripTrailingSlashes(pw->pw_dir);
-    if (home.size() > 1) homes.push_back(home);
+    if (home.size() > 1) visit(pw->pw_uid, home);
   }
   endpwent();
+}
+
+}  // namespace
+
+std::vector<std::string> PasswordDatabaseHomes(uid_t self) {
+  std::vector<std::string> homes;
+  ForEachOtherAccountsHome(self, [&homes](uid_t, const std::string& home) { homes.push_back(home); });
+  return homes;
+}
+
+std::vector<std::string> OtherPeoplesHomes(uid_t self) {
+  std::vector<std::string> homes;
+  const std::string sysRoot = text::StripTrailingSlashes(SysRoot());
+  ForEachOtherAccountsHome(self, [&](uid_t uid, const std::string& named) {
+    for (const std::string& home : {named, sysRoot.empty() || sysRoot == "/" ? named : SysPath(named)}) {
+      struct stat st;
+      if (::lstat(home.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid &&
+          std::find(homes.begin(), homes.end(), home) == homes.end())
+        homes.push_back(home);
+    }
+  });
   return homes;
 }
 

@@ -2,7 +2,9 @@
 // loss would cut it: the build's brevox-probe cleans the given ITEM lines in
 // a child process with BREVOX_TEST_STOP_AT naming the step, so that it stops
 // itself there (platform::StopHereIfAsked); once it has stopped it is killed
-// with SIGKILL. No timing: the child's stop is the event waited for.
+// with SIGKILL, or, where the test changes the world under it (a disk made
+// read-only), let go on. No timing: the child's stop is the event waited
+// for.
 #pragma once
 
 #include <fcntl.h>
@@ -29,15 +31,20 @@ inline std::string BuildBundleFile(const std::string& relative) {
   return BuildBundle() + "/" + relative;
 }
 
+// What becomes of the probe held at its step: killed there, as a crash
+// would end it, or let go on to its end.
+enum class AtStep { kKill, kGoOn };
+
 // Runs "brevox-probe clean <type> [args]" on input in a child whose
 // environment is this process's with the NAME=VALUE settings of env put
-// over it, and kills it at the step; whileStopped, when given, runs while
-// the child is held there (its locks and open files still its own). True
-// when the child got there (it stopped and was killed); false when it ended
-// before the step or did not start.
-inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::string& input,
-                                 const std::vector<std::string>& env, const std::vector<std::string>& args = {},
-                                 const std::function<void()>& whileStopped = nullptr) {
+// over it, held at the step; whileStopped, when given, runs while the child
+// is held there (its locks and open files still its own). Then the child is
+// killed (kKill) or continued to its end (kGoOn: *out, when given, receives
+// its standard output). True when the child got to the step; false when it
+// ended before it or did not start.
+inline bool RunProbeCleanToStep(const std::string& step, AtStep then, int type, const std::string& input,
+                                const std::vector<std::string>& env, const std::vector<std::string>& args = {},
+                                const std::function<void()>& whileStopped = nullptr, std::string* out = nullptr) {
   std::vector<std::string> envStore;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -57,18 +64,25 @@ inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::s
   for (std::string& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  int in[2];
+  int in[2], output[2];
   if (pipe2(in, O_CLOEXEC) != 0) return false;
+  if (pipe2(output, O_CLOEXEC) != 0) {
+    close(in[0]);
+    close(in[1]);
+    return false;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, output[1], 1);
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);
+  close(output[1]);
   if (spawned != 0) {
     close(in[1]);
+    close(output[0]);
     return false;
   }
   for (size_t done = 0; done < input.size();) {
@@ -84,11 +98,32 @@ inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::s
   const bool stopped = WIFSTOPPED(status);
   if (stopped) {
     if (whileStopped) whileStopped();
-    kill(pid, SIGKILL);
+    kill(pid, then == AtStep::kKill ? SIGKILL : SIGCONT);
+  }
+  // Its output until it ends (a line per item: far below what the pipe
+  // holds, so the child never waits on it).
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(output[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  close(output[0]);
+  if (stopped) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }
+  if (out) *out = text;
   return stopped;
+}
+
+// RunProbeCleanToStep killing the child at the step.
+inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::string& input,
+                                 const std::vector<std::string>& env, const std::vector<std::string>& args = {},
+                                 const std::function<void()>& whileStopped = nullptr) {
+  return RunProbeCleanToStep(step, AtStep::kKill, type, input, env, args, whileStopped);
 }
 
 // The probe's ITEM line of an item without a record's texts.

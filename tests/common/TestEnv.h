@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testenv {
 
@@ -111,6 +112,8 @@ long long TreeAllocatedBytes(const std::string& path);
 // Reads a whole file; returns "" when it cannot be read.
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);
+// The names of a folder's entries, sorted; none when it cannot be read.
+std::vector<std::string> FolderNames(const std::string& folder);
 // Removes a tree without following symbolic links; ignores errors.
 void RemoveTree(const std::string& path);
 // Runs a command line through /bin/sh and returns its standard output;

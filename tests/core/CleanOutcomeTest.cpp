@@ -48,6 +48,8 @@ TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
       {CLEAN_RESULT_EDITOR_LOCK, false, {CLEAN_OUTCOME_EDITOR_LOCK, 0}},
       // Done, with what the owner's settings keep of it left: a success.
       {CLEAN_RESULT_DONE_SETTINGS_KEPT, false, {CLEAN_OUTCOME_DONE_SETTINGS_KEPT, 0}},
+      // A copy left aside, as a wire or a log carries it: the number alone.
+      {CLEAN_RESULT_WAITS_ASIDE, false, {CLEAN_OUTCOME_WAITS_ASIDE, 0}},
       {CLIENT_ERR_NO_SERVER, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       {CLIENT_ERR_SEND_FAILED, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       {CLIENT_ERR_NO_REPLY, true, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
@@ -62,6 +64,11 @@ TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
     EXPECT_EQ(outcome.systemError, c.outcome.systemError) << c.result;
     EXPECT_EQ(outcome.Succeeded(), c.result == 0 || c.result == CLEAN_RESULT_DONE_SETTINGS_KEPT) << c.result;
   }
+  // Made where the copy waits, the result carries its hidden name and the
+  // system's reason to the row, whatever rights would have done.
+  for (bool rightsWouldHelp : {false, true})
+    EXPECT_EQ(CleanOutcomeOf(CleanResult::WaitingAside(EROFS, ".ostrel-aside-k3Vq9ZtB2mXa"), rightsWouldHelp),
+              CleanOutcome(CLEAN_OUTCOME_WAITS_ASIDE, EROFS, ".ostrel-aside-k3Vq9ZtB2mXa"));
 }
 
 // The results are the wire's: the task server answers them in its clean
@@ -83,6 +90,7 @@ TEST(CleanOutcomeTest, TheNumbersStayAsTheWireCarriesThem) {
   EXPECT_EQ(CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT, -14);
   EXPECT_EQ(CLEAN_RESULT_EDITOR_LOCK, -15);
   EXPECT_EQ(CLEAN_RESULT_DONE_SETTINGS_KEPT, -16);
+  EXPECT_EQ(CLEAN_RESULT_WAITS_ASIDE, -17);
   EXPECT_EQ(CLIENT_ERR_NO_SERVER, -10000);
   EXPECT_EQ(CLIENT_ERR_SEND_FAILED, -10001);
   EXPECT_EQ(CLIENT_ERR_NO_REPLY, -10002);
@@ -135,7 +143,8 @@ TEST(CleanOutcomeTest, OnlyAnUnreachableOrRefusingServerIsFollowedByAnOwnAttempt
   for (int result : {0, EACCES, EPERM, EIO, int{CLEAN_RESULT_WRONG_ITEM}, int{CLEAN_RESULT_NOT_FINISHED},
                      int{CLEAN_RESULT_CHANGED}, int{CLEAN_RESULT_APP_RUNNING}, int{CLEAN_RESULT_NOT_REGULAR_FILE},
                      int{CLEAN_RESULT_NOT_USERS_FILE}, int{CLEAN_RESULT_IN_USE}, int{CLEAN_RESULT_NOT_FOUND},
-                     int{CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT}, int{CLEAN_RESULT_EDITOR_LOCK}})
+                     int{CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT}, int{CLEAN_RESULT_EDITOR_LOCK},
+                     int{CLEAN_RESULT_WAITS_ASIDE}})
     EXPECT_FALSE(OwnAttemptFollowsServer(CleanResult::FromCode(result))) << result;
 }
 
@@ -152,6 +161,7 @@ TEST(CleanOutcomeTest, AResultHoldsTheWiresNumberAndPrintsItsName) {
       {EACCES, "errno 13"},
       {CLEAN_RESULT_CHANGED, "CLEAN_RESULT_CHANGED (-3)"},
       {CLEAN_RESULT_NOT_FOUND, "CLEAN_RESULT_NOT_FOUND (-13)"},
+      {CLEAN_RESULT_WAITS_ASIDE, "CLEAN_RESULT_WAITS_ASIDE (-17)"},
       {CLIENT_ERR_NO_REPLY, "CLIENT_ERR_NO_REPLY (-10002)"},
       {CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT, "CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT (-14)"},
       {CLEAN_RESULT_EDITOR_LOCK, "CLEAN_RESULT_EDITOR_LOCK (-15)"},

@@ -17,11 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "AsideRecordText.h"
 #include "OtherUser.h"
 #include "ProbeFormat.h"
 #include "TestEnv.h"
 
 namespace {
+
+using testenv::AsideRecordOf;
+using testenv::EarlierAsideRecordOf;
 
 std::string BuildBundle() {
   const char* b = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
@@ -73,6 +77,30 @@ class ProbeSharedMachineTest : public ::testing::Test {
   // A program run to its end as `user`; its exit status.
   static int As(testenv::OtherUser& user, const std::vector<std::string>& argv) {
     return user.Run(argv, {"PATH=/usr/bin:/bin"}).status;
+  }
+  // brevox-probe as root, with the desktop user's HOME kept (as `sudo -E`
+  // keeps it) and nothing else of the user's environment.
+  std::string ProbeAsRootWithTheUsersHome(const std::string& args, int* status) {
+    return testenv::RunCommand("env -i 'HOME=" + m_desk.home() + "' 'BREVOX_SYSROOT=" + m_env.sysroot() +
+                                   "' PATH=/usr/bin:/bin '" + BuildBundle() + "/Contents/MacOS/brevox-probe' " + args +
+                                   " 2>/dev/null",
+                               status);
+  }
+
+  // Writes a record file into folder (made as needed), as owner's, mode.
+  static void Plant(const std::string& folder, const std::string& file, const std::string& text,
+                    testenv::OtherUser& owner, mode_t mode = 0600) {
+    testenv::MakeDirs(folder);
+    testenv::WriteFile(folder + "/" + file, text);
+    ASSERT_EQ(chown((folder + "/" + file).c_str(), owner.uid(), owner.gid()), 0);
+    ASSERT_EQ(chmod((folder + "/" + file).c_str(), mode), 0);
+  }
+  // Gives the folders from `from` (inside `folder`) down to `folder` to owner.
+  static void GiveDown(const std::string& from, const std::string& folder, testenv::OtherUser& owner, mode_t mode) {
+    for (std::string f = folder; f.size() >= from.size(); f = f.substr(0, f.rfind('/'))) {
+      ASSERT_EQ(chown(f.c_str(), owner.uid(), owner.gid()), 0) << f;
+      ASSERT_EQ(chmod(f.c_str(), mode), 0) << f;
+    }
   }
 
   testenv::FixtureEnv m_env;
@@ -185,6 +213,115 @@ TEST_F(ProbeSharedMachineTest, LargeFilesTheUserMayNotDeleteAreMarked) {
     const int status = As(m_desk, {"/bin/rm", "-f", f.path});
     EXPECT_EQ(status == 0 && !testenv::Exists(f.path), f.folderLetsTheUser);
   }
+}
+
+// A record of copies moved aside is input from whoever could write it. As
+// the user: records in the user's own state folder naming a file of root's
+// (root's /etc/example.conf as the copy "moved aside" under its own name,
+// a hidden name of the program's form in a root-only folder, reached
+// directly or through the user's link). Root, run with the user's HOME,
+// scans the user's Documents: it obeys none of them and touches none of
+// the user's records.
+TEST_F(ProbeSharedMachineTest, ARecordTheUserWroteNeverSteersRoot) {
+  const std::string etc = m_env.root() + "/system/etc", hidden = m_env.root() + "/system/private";
+  const std::string aside = ".ostrel-aside-AAAAAAAAAAAA";
+  testenv::WriteFile(etc + "/example.conf", "root's settings");
+  testenv::WriteFile(hidden + "/" + aside, "root's secret");
+  ASSERT_EQ(chmod(hidden.c_str(), 0700), 0);
+  const std::string documents = m_desk.home() + "/Documents";
+  ASSERT_EQ(As(m_desk, {"/bin/mkdir", documents}), 0);
+  ASSERT_EQ(As(m_desk, {"/bin/ln", "-s", hidden, documents + "/private"}), 0);
+  const std::string records = m_state + "/Ostrel/copies-moved-aside";
+  Plant(records, "bbbbbbbbbbbb.aside", EarlierAsideRecordOf(etc, "example.conf.moved", "example.conf"), m_desk);
+  Plant(records, "cccccccccccc.aside", EarlierAsideRecordOf(hidden, "secret.conf", aside), m_desk);
+  Plant(records, "dddddddddddd.aside", AsideRecordOf({{documents, documents + "/private", "secret.conf", aside}}),
+        m_desk);
+  Plant(records, "eeeeeeeeeeee.aside", AsideRecordOf({{"/", hidden, "secret.conf", aside}}), m_desk);
+  GiveDown(m_state, records, m_desk, 0700);
+  const std::vector<std::string> planted = testenv::FolderNames(records);
+
+  int status = -1;
+  const std::string out = ProbeAsRootWithTheUsersHome("scan 5 '" + documents + "' --no-progress", &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(testenv::FolderNames(etc), std::vector<std::string>{"example.conf"}) << "root's file keeps its name";
+  EXPECT_EQ(testenv::ReadFile(etc + "/example.conf"), "root's settings");
+  EXPECT_EQ(testenv::FolderNames(hidden), std::vector<std::string>{aside});
+  EXPECT_EQ(testenv::FolderNames(records), planted) << "the user's records are the user's: left as they were";
+}
+
+// The user's ~/.local/state is a link to a folder another account owns
+// (and lets others read). That account's records name the user's thesis
+// (the earlier format) and a file of the user's under a hidden name of the
+// program's form: the user's own scan obeys neither, and the user's clean
+// records no move there, so it keeps its copy rather than move it aside.
+TEST_F(ProbeSharedMachineTest, AStateFolderLinkedToAnotherAccountsFolderIsNotObeyed) {
+  const std::string documents = m_desk.home() + "/Documents";
+  const std::string aside = ".ostrel-aside-CCCCCCCCCCCC";
+  ASSERT_EQ(As(m_desk, {"/bin/mkdir", documents}), 0);
+  ASSERT_EQ(As(m_desk, {"/bin/sh", "-c",
+                        "echo 'my thesis' > " + documents + "/thesis.odt && echo mine > " + documents + "/" + aside +
+                            " && head -c 20000 /dev/urandom > " + documents + "/a.bin && cp " + documents +
+                            "/a.bin " + documents + "/b.bin"}),
+            0);
+  const std::string theirs = m_other.home() + "/state";
+  const std::string records = theirs + "/Ostrel/copies-moved-aside";
+  Plant(records, "bbbbbbbbbbbb.aside", EarlierAsideRecordOf(documents, ".hidden-by-neighbour", "thesis.odt"),
+        m_other, 0644);
+  Plant(records, "cccccccccccc.aside", AsideRecordOf({{documents, documents, "hidden-by-neighbour.odt", aside}}),
+        m_other, 0644);
+  GiveDown(theirs, records, m_other, 0755);
+  testenv::RemoveTree(m_state);
+  ASSERT_EQ(As(m_desk, {"/bin/ln", "-s", theirs, m_state}), 0);
+  const std::vector<std::string> planted = testenv::FolderNames(records);
+
+  const testenv::OtherUser::Ran scan = Probe({"scan", "5", documents, "--no-progress"});
+  ASSERT_EQ(scan.status, 0) << scan.out;
+  EXPECT_EQ(testenv::FolderNames(documents), (std::vector<std::string>{aside, "a.bin", "b.bin", "thesis.odt"}));
+  EXPECT_EQ(testenv::ReadFile(documents + "/thesis.odt"), "my thesis\n");
+
+  // The copy the scan listed is kept: its move aside cannot be recorded.
+  std::string copyLine;
+  std::istringstream lines(scan.out);
+  for (std::string l; std::getline(lines, l);)
+    if (l.rfind("ITEM\t", 0) == 0 && (l.find("\t1\t0\t") != std::string::npos)) copyLine = l;
+  ASSERT_FALSE(copyLine.empty()) << scan.out;
+  testenv::WriteFile(m_desk.home() + "/groups.txt", scan.out);
+  const testenv::OtherUser::Ran clean = Probe({"clean", "5", "--groups", m_desk.home() + "/groups.txt"}, copyLine);
+  EXPECT_EQ(clean.out.rfind("CLEAN\t" + std::to_string(EPERM) + "\t", 0), 0u) << clean.out;
+  EXPECT_EQ(testenv::FolderNames(documents), (std::vector<std::string>{aside, "a.bin", "b.bin", "thesis.odt"}));
+  EXPECT_EQ(testenv::FolderNames(records), planted) << "nothing recorded in, or removed from, another account's folder";
+}
+
+// The user's own records, in a state folder the user keeps on a second
+// disk through a link of their own: a record that names a name of no
+// hidden form of the program's (the thesis as the name "aside"), in either
+// format, is not obeyed and goes; a record of the program's own puts its
+// copy back under its name.
+TEST_F(ProbeSharedMachineTest, TheUsersOwnRecordsAreObeyedOnlyForTheProgramsOwnNames) {
+  const std::string documents = m_desk.home() + "/Documents";
+  const std::string aside = ".ostrel-aside-DDDDDDDDDDDD";
+  ASSERT_EQ(As(m_desk, {"/bin/mkdir", documents}), 0);
+  ASSERT_EQ(As(m_desk, {"/bin/sh", "-c",
+                        "echo 'my thesis' > " + documents + "/thesis.odt && echo 'my notes' > " + documents + "/" +
+                            aside}),
+            0);
+  const std::string disk = m_env.root() + "/disk2", own = disk + "/desk-state";
+  testenv::MakeDirs(own);
+  GiveDown(own, own, m_desk, 0700);
+  testenv::RemoveTree(m_state);
+  ASSERT_EQ(As(m_desk, {"/bin/ln", "-s", own, m_state}), 0);
+  const std::string records = own + "/Ostrel/copies-moved-aside";
+  Plant(records, "bbbbbbbbbbbb.aside", EarlierAsideRecordOf(documents, "renamed.odt", "thesis.odt"), m_desk);
+  Plant(records, "cccccccccccc.aside", AsideRecordOf({{documents, documents, "renamed.odt", "thesis.odt"}}), m_desk);
+  Plant(records, "dddddddddddd.aside", AsideRecordOf({{documents, documents, "notes.txt", aside}}), m_desk);
+  GiveDown(own, records, m_desk, 0700);
+
+  const testenv::OtherUser::Ran scan = Probe({"scan", "5", documents, "--no-progress"});
+  ASSERT_EQ(scan.status, 0) << scan.out;
+  EXPECT_EQ(testenv::FolderNames(documents), (std::vector<std::string>{"notes.txt", "thesis.odt"}));
+  EXPECT_EQ(testenv::ReadFile(documents + "/thesis.odt"), "my thesis\n");
+  EXPECT_EQ(testenv::ReadFile(documents + "/notes.txt"), "my notes\n") << "the program's own record is obeyed";
+  EXPECT_TRUE(testenv::FolderNames(records).empty()) << "the records of no move go, and so does the one seen through";
 }
 
 }  // namespace

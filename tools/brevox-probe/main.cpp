@@ -7,7 +7,8 @@
 // --lib), as the task server does. Output: one line per callback (BEGIN,
 // ITEM ..., END <result> <first type>), after the ITEM line of a large file
 // or a download a LISTED line with what the scan saw of it, or one line per
-// cleaned item (CLEAN <result> <path>). A clean runs in a process that did
+// cleaned item (CLEAN <result> <path>, and for a duplicate copy left aside
+// the hidden name it waits under). A clean runs in a process that did
 // not scan, and the engine deletes a duplicate only while it holds its
 // group, a large file or a download only while it is the very file the scan
 // listed: --scan FILE (or --groups FILE, its older name) hands the engine
@@ -295,7 +296,9 @@ int RunClean(IBrevoxMgr* mgr, const Options& o) {
       data.nFlag &= ~kDupFlagWholeGroupConfirmed;
     }
     const CleanResult result = scanner->Clean(item, how);
-    Emit("CLEAN\t" + std::to_string(result.Code()) + "\t" + probe::Escape(data.strPath));
+    // A copy left aside carries the hidden name it waits under.
+    const std::string hidden = result.HiddenName().empty() ? std::string() : "\t" + probe::Escape(result.HiddenName());
+    Emit("CLEAN\t" + std::to_string(result.Code()) + "\t" + probe::Escape(data.strPath) + hidden);
   }
   mgr->DestroyScanner(scanner);
   return 0;

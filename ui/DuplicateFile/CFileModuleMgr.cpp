@@ -156,7 +156,7 @@ QString CFileModuleMgr::FolderRefusalText(int result, const QString& folder)
     case SCAN_FOLDER_KEPT_DATA:
         return tr("%1 holds backups, a photo library or an application, which are never searched.").arg(folder);
     case SCAN_FOLDER_OTHER_USERS:
-        return tr("%1 is another user's home, or holds one; it is never searched.").arg(folder);
+        return tr("%1 is another user's home or disk, or holds one; it is never searched.").arg(folder);
     default:
         return QString();
     }

@@ -214,6 +214,9 @@ struct CItemData::Extra {
     // Name, icon, identify and type as UTF-8: their four lengths, then their
     // bytes. Null while all four are empty.
     std::unique_ptr<char[]> texts;
+    // The hidden name a duplicate copy waits under after its last clean
+    // (CLEAN_OUTCOME_WAITS_ASIDE); empty otherwise.
+    std::string cleanHiddenName;
 };
 
 struct CItemData::Leaf {
@@ -558,7 +561,7 @@ bool CItemData::ExtraIsEmpty() const
 {
     const Extra& e = *m_pExtra;
     return !e.texts && e.children.empty() && e.failedSize == 0 && e.cleanedSize == 0 && e.failedCount == 0
-        && e.cleanedCount == 0;
+        && e.cleanedCount == 0 && e.cleanHiddenName.empty();
 }
 
 // --- texts ------------------------------------------------------------------------------
@@ -1294,8 +1297,19 @@ void CItemData::SetCLeaningStatus()
 
 void CItemData::SetCleanOutcome(const CleanOutcome& outcome)
 {
+    const bool waitsAside = outcome.why == CLEAN_OUTCOME_WAITS_ASIDE;
     m_cleanOutcome.why = outcome.why;
-    m_cleanOutcome.systemError = outcome.why == CLEAN_OUTCOME_SYSTEM_ERROR ? outcome.systemError : 0;
+    m_cleanOutcome.systemError = outcome.why == CLEAN_OUTCOME_SYSTEM_ERROR || waitsAside ? outcome.systemError : 0;
+    if (waitsAside && !outcome.hiddenName.empty()) {
+        MakeExtra().cleanHiddenName = outcome.hiddenName;
+    } else if (m_pExtra) {
+        m_pExtra->cleanHiddenName.clear();
+    }
+}
+
+QString CItemData::GetCleanHiddenName() const
+{
+    return m_pExtra ? QString::fromStdString(m_pExtra->cleanHiddenName) : QString();
 }
 
 void CItemData::SetCleanStatus(const ENItemCleanStatus& status)

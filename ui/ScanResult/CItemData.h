@@ -284,12 +284,15 @@ public:
     void UpdateCleanStatus();
 
     // Why the last clean of this node failed: CLEAN_OUTCOME_DONE until one
-    // failed, and for CLEAN_OUTCOME_SYSTEM_ERROR the system's error number
-    // (0 otherwise). The clean worker sets it with the result's status; the
-    // failure mark's tool tip tells it (CleanOutcomeText). Interface thread.
+    // failed, for CLEAN_OUTCOME_SYSTEM_ERROR and CLEAN_OUTCOME_WAITS_ASIDE
+    // the system's error number (0 otherwise), and for the latter the hidden
+    // name the copy waits under (kept with the node's other texts). The
+    // clean worker sets it with the result's status; the failure mark's tool
+    // tip tells it (CleanOutcomeText). Interface thread.
     void SetCleanOutcome(const CleanOutcome& outcome);
     ENCleanOutcome GetCleanOutcome() const { return m_cleanOutcome.why; }
     int GetCleanError() const { return m_cleanOutcome.systemError; }
+    QString GetCleanHiddenName() const;
 
     // Written directly by the tree model, the result pages and the worker's
     // walk (interface thread). Change the check state through setData, the
@@ -448,6 +451,8 @@ private:
     quint8 m_nTypeKind = 0;                // 1..6: shared file-kind text of 1020..1025
     bool m_bIsItem = false;
     DupGroupAnswer m_eGroupAnswer = DupGroupAnswer::kKeepOneCopy;  // a duplicate group's (one byte)
-    CleanOutcome m_cleanOutcome;           // of the last clean of this node
+    // Of the last clean of this node; its hidden name is kept in Extra, so
+    // that a node costs no string for the one outcome that has one.
+    CleanOutcome m_cleanOutcome;
     std::unique_ptr<Extra> m_pExtra;       // texts, children, counters
 };

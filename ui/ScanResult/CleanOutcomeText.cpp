@@ -70,7 +70,8 @@ void CollectFailedLeaves(const CItemData* node, std::vector<const CItemData*>* o
 
 }  // namespace
 
-QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QString& program)
+QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QString& program,
+                               const QString& hiddenName)
 {
     switch (outcome) {
     case CLEAN_OUTCOME_CHANGED_SINCE_SCAN:
@@ -111,6 +112,14 @@ QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QS
     case CLEAN_OUTCOME_DONE_SETTINGS_KEPT:
         return tr("Erased, but the browser's own settings still score the sites visited: they could not be "
                   "rewritten.");
+    case CLEAN_OUTCOME_WAITS_ASIDE:
+        if (hiddenName.isEmpty() || systemError <= 0) {
+            return tr("Neither deleted nor put back under its name: it waits in its folder under a hidden name "
+                      "until the next duplicate scan puts it back.");
+        }
+        return tr("Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next "
+                  "duplicate scan puts it back.")
+            .arg(SystemErrorText(systemError), hiddenName);
     case CLEAN_OUTCOME_DONE:
         break;
     }
@@ -127,7 +136,7 @@ QString CleanOutcomeText::ForNode(const CItemData* node, const QString& rowState
     if (node == nullptr) {
         return Text(CLEAN_OUTCOME_DONE, 0, QString());
     }
-    return Text(outcome, node->GetCleanError(), ProgramOf(node->GetItemInfo()));
+    return Text(outcome, node->GetCleanError(), ProgramOf(node->GetItemInfo()), node->GetCleanHiddenName());
 }
 
 QString CleanOutcomeText::ForCategory(const CItemData* category)

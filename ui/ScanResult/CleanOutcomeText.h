@@ -20,9 +20,11 @@ class CleanOutcomeText
 
 public:
     // The text of an outcome. systemError: the errno of
-    // CLEAN_OUTCOME_SYSTEM_ERROR; program: the program to quit for
-    // CLEAN_OUTCOME_APP_RUNNING.
-    static QString Text(ENCleanOutcome outcome, int systemError, const QString& program);
+    // CLEAN_OUTCOME_SYSTEM_ERROR and CLEAN_OUTCOME_WAITS_ASIDE; program: the
+    // program to quit for CLEAN_OUTCOME_APP_RUNNING; hiddenName: the name a
+    // copy of CLEAN_OUTCOME_WAITS_ASIDE waits under in its folder.
+    static QString Text(ENCleanOutcome outcome, int systemError, const QString& program,
+                        const QString& hiddenName = QString());
 
     // The tip of a failed row. A row without an outcome of its own, or whose
     // store could not be changed, says what its state tells (rowState, e.g. a

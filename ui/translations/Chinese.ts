@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 是其他用户的主文件夹，或包含其他用户的主文件夹；从不扫描。</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 是其他用户的主文件夹或磁盘，或包含其他用户的主文件夹或磁盘；从不扫描。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>扫描后已更改，已保留。</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>已清除，但浏览器自身的设置仍保留所访问网站的评分：无法重写这些设置。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>既未删除，也未恢复原名：它以隐藏名称留在其文件夹中，直到下次重复文件扫描将其恢复。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>既未删除，也未恢复原名（%1）：它以 %2 留在其文件夹中，直到下次重复文件扫描将其恢复。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>无法删除此项目。</translation>
     </message>

@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 是其他使用者的家目錄，或包含其他使用者的家目錄；從不掃描。</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 是其他使用者的家目錄或磁碟，或包含其他使用者的家目錄或磁碟；從不掃描。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>掃描後已變更，已保留。</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>已清除，但瀏覽器本身的設定仍保留所造訪網站的評分：無法重寫這些設定。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>既未刪除，也未恢復原名：它以隱藏名稱留在其資料夾中，直到下次重複檔案掃描將其恢復。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>既未刪除，也未恢復原名（%1）：它以 %2 留在其資料夾中，直到下次重複檔案掃描將其恢復。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>無法刪除此項目。</translation>
     </message>

@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 is de thuismap van een andere gebruiker, of bevat er een; deze wordt nooit doorzocht.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 is de thuismap of een schijf van een andere gebruiker, of bevat er een; deze wordt nooit doorzocht.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>Gewijzigd sinds de scan; bewaard.</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>Gewist, maar de eigen instellingen van de browser beoordelen de bezochte sites nog steeds: ze konden niet worden herschreven.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>Niet verwijderd en niet terug onder haar naam gezet: ze wacht in haar map onder een verborgen naam tot de volgende scan naar duplicaten haar terugzet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>Niet verwijderd en niet terug onder haar naam gezet (%1): ze wacht in haar map als %2 tot de volgende scan naar duplicaten haar terugzet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>Dit item kon niet worden verwijderd.</translation>
     </message>

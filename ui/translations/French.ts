@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 est le dossier personnel d&apos;un autre utilisateur, ou en contient un&#xa0;; il n&apos;est jamais analysé.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 est le dossier personnel ou un disque d&apos;un autre utilisateur, ou en contient un&#xa0;; il n&apos;est jamais analysé.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>Modifié depuis l&apos;analyse&#xa0;; conservé.</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>Effacé, mais les réglages propres au navigateur notent toujours les sites visités : ils n&apos;ont pas pu être réécrits.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>Ni supprimée ni remise sous son nom&#xa0;: elle attend dans son dossier sous un nom caché jusqu&apos;à ce que la prochaine analyse des doublons la remette en place.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>Ni supprimée ni remise sous son nom (%1)&#xa0;: elle attend dans son dossier sous le nom %2 jusqu&apos;à ce que la prochaine analyse des doublons la remette en place.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>Cet élément n&apos;a pas pu être supprimé.</translation>
     </message>

@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 ist der Benutzerordner eines anderen Benutzers oder enthält einen; er wird nie durchsucht.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 ist der Benutzerordner oder ein Datenträger eines anderen Benutzers oder enthält einen; er wird nie durchsucht.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>Seit dem Scan geändert; behalten.</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>Gelöscht, aber die eigenen Einstellungen des Browsers bewerten die besuchten Websites weiterhin: Sie konnten nicht neu geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>Weder gelöscht noch unter ihrem Namen zurückgelegt: Sie wartet in ihrem Ordner unter einem versteckten Namen, bis der nächste Duplikat-Scan sie zurücklegt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>Weder gelöscht noch unter ihrem Namen zurückgelegt (%1): Sie wartet in ihrem Ordner als %2, bis der nächste Duplikat-Scan sie zurücklegt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>Dieses Objekt konnte nicht gelöscht werden.</translation>
     </message>

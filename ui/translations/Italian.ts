@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 è la cartella home di un altro utente, o ne contiene una; non viene mai analizzata.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 è la cartella home o un disco di un altro utente, o ne contiene uno; non viene mai analizzata.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>Modificato dopo la scansione; conservato.</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>Cancellato, ma le impostazioni del browser valutano ancora i siti visitati: non è stato possibile riscriverle.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>Né eliminata né riportata al suo nome: attende nella sua cartella con un nome nascosto finché la prossima analisi dei duplicati non la rimette a posto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>Né eliminata né riportata al suo nome (%1): attende nella sua cartella come %2 finché la prossima analisi dei duplicati non la rimette a posto.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>Impossibile eliminare questo elemento.</translation>
     </message>

@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 は別のユーザーのホームフォルダであるか、それを含んでいます。スキャンされることはありません。</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 は別のユーザーのホームフォルダかディスクであるか、それを含んでいます。スキャンされることはありません。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>スキャン後に変更されたため、残しました。</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>消去しましたが、ブラウザー自身の設定には訪問したサイトの評価が残っています。設定を書き換えられませんでした。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>削除も元の名前への復元もできませんでした。次の重複スキャンで元に戻るまで、フォルダ内で隠し名のまま待機します。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>削除も元の名前への復元もできませんでした（%1）。次の重複スキャンで元に戻るまで、フォルダ内で %2 として待機します。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>この項目を削除できませんでした。</translation>
     </message>

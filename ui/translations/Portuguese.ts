@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 é a pasta pessoal de outro usuário, ou contém uma; nunca é verificada.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 é a pasta pessoal ou um disco de outro usuário, ou contém um; nunca é verificada.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>Alterado desde a análise; mantido.</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>Apagado, mas as definições do próprio navegador ainda pontuam os sites visitados: não foi possível reescrevê-las.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>Nem excluída nem devolvida ao seu nome: ela aguarda na sua pasta com um nome oculto até que a próxima verificação de duplicados a devolva.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>Nem excluída nem devolvida ao seu nome (%1): ela aguarda na sua pasta como %2 até que a próxima verificação de duplicados a devolva.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>Não foi possível excluir este item.</translation>
     </message>

@@ -594,8 +594,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 es la carpeta personal de otro usuario, o contiene una; nunca se analiza.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 es la carpeta personal o un disco de otro usuario, o contiene uno; nunca se analiza.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1671,7 +1671,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>Ha cambiado desde el análisis; se conserva.</translation>
     </message>
@@ -1766,7 +1766,17 @@
         <translation>Borrado, pero la configuración propia del navegador sigue puntuando los sitios visitados: no se pudo reescribir.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>Ni eliminada ni devuelta a su nombre: espera en su carpeta con un nombre oculto hasta que el próximo análisis de duplicados la devuelva.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>Ni eliminada ni devuelta a su nombre (%1): espera en su carpeta como %2 hasta que el próximo análisis de duplicados la devuelva.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>No se ha podido eliminar este elemento.</translation>
     </message>

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <ostream>
+#include <string>
+#include <utility>
 
 // The engine's results besides 0 and errno values. Every scanner answers
 // these, whatever its feature; the numbers travel over the task-server
@@ -83,6 +85,14 @@ enum ENCleanResult : int {
   // scores of the sites whose history went): that stays. A success: the
   // item is erased and listed no more.
   CLEAN_RESULT_DONE_SETTINGS_KEPT = -16,
+  // A duplicate copy moved aside for its check could be neither deleted nor
+  // moved back under its name (a disk that turned read-only between the
+  // steps): it waits in its folder under a hidden name of the program's
+  // own, recorded, and the next duplicate scan puts it back. The result
+  // made in the cleaning process carries that name and the system's reason
+  // (CleanResult::WaitingAside); the number alone, as a wire or a log
+  // carries it, carries neither.
+  CLEAN_RESULT_WAITS_ASIDE = -17,
 };
 
 // The result of a store that could not be changed (completely): the
@@ -104,44 +114,61 @@ enum ENClientError : int {
 // ENCleanResult or an ENClientError. Made from the two enumerations as they
 // are, from any other number only by name (FromCode: the wire's reply, an
 // errno, a helper's int), so an unrelated integer never passes for a
-// result. Compares equal to the numbers it holds, so a result can be
-// checked against CLEAN_RESULT_*, CLIENT_ERR_* or an errno value directly.
+// result. Compares equal to the numbers it holds (the number alone: what a
+// result carries besides is not compared), so a result can be checked
+// against CLEAN_RESULT_*, CLIENT_ERR_* or an errno value directly.
+//
+// A CLEAN_RESULT_WAITS_ASIDE made in the cleaning process (WaitingAside)
+// also carries the hidden name the copy waits under and the system's reason
+// it could not be moved back, for the row; they never cross a process.
 class CleanResult {
  public:
-  constexpr CleanResult() = default;
-  constexpr CleanResult(ENCleanResult result) : m_code(result) {}  // NOLINT: the engine's own results
-  constexpr CleanResult(ENClientError error) : m_code(error) {}    // NOLINT: the client's
+  CleanResult() = default;
+  CleanResult(ENCleanResult result) : m_code(result) {}  // NOLINT: the engine's own results
+  CleanResult(ENClientError error) : m_code(error) {}    // NOLINT: the client's
   // A result from its number: the task server's reply (nSeq), an errno
   // value, or an engine helper's int of the same meaning.
-  static constexpr CleanResult FromCode(int code) {
+  static CleanResult FromCode(int code) {
     CleanResult result;
     result.m_code = code;
     return result;
   }
+  // A duplicate copy left aside under hiddenName (its name in its folder)
+  // because moving it back failed with the errno err.
+  static CleanResult WaitingAside(int err, std::string hiddenName) {
+    CleanResult result(CLEAN_RESULT_WAITS_ASIDE);
+    result.m_asideError = err;
+    result.m_hiddenName = std::move(hiddenName);
+    return result;
+  }
 
   // The number, as the task server's reply carries it.
-  constexpr int Code() const { return m_code; }
+  int Code() const { return m_code; }
   // Done, also with the owner's settings file left as it was.
-  constexpr bool Succeeded() const {
-    return m_code == CLEAN_RESULT_DONE || m_code == CLEAN_RESULT_DONE_SETTINGS_KEPT;
-  }
+  bool Succeeded() const { return m_code == CLEAN_RESULT_DONE || m_code == CLEAN_RESULT_DONE_SETTINGS_KEPT; }
   // The errno of a deletion the system refused; 0 for any other result.
-  constexpr int SystemError() const { return m_code > 0 ? m_code : 0; }
+  int SystemError() const { return m_code > 0 ? m_code : 0; }
+  // Of a CLEAN_RESULT_WAITS_ASIDE made by WaitingAside: the name the copy
+  // waits under and why it could not be moved back; else empty and 0.
+  const std::string& HiddenName() const { return m_hiddenName; }
+  int AsideError() const { return m_asideError; }
 
-  friend constexpr bool operator==(CleanResult a, CleanResult b) { return a.m_code == b.m_code; }
-  friend constexpr bool operator!=(CleanResult a, CleanResult b) { return a.m_code != b.m_code; }
-  friend constexpr bool operator==(CleanResult a, int code) { return a.m_code == code; }
-  friend constexpr bool operator!=(CleanResult a, int code) { return a.m_code != code; }
-  friend constexpr bool operator==(int code, CleanResult a) { return a.m_code == code; }
-  friend constexpr bool operator!=(int code, CleanResult a) { return a.m_code != code; }
+  friend bool operator==(const CleanResult& a, const CleanResult& b) { return a.m_code == b.m_code; }
+  friend bool operator!=(const CleanResult& a, const CleanResult& b) { return a.m_code != b.m_code; }
+  friend bool operator==(const CleanResult& a, int code) { return a.m_code == code; }
+  friend bool operator!=(const CleanResult& a, int code) { return a.m_code != code; }
+  friend bool operator==(int code, const CleanResult& a) { return a.m_code == code; }
+  friend bool operator!=(int code, const CleanResult& a) { return a.m_code != code; }
 
  private:
   int m_code = CLEAN_RESULT_DONE;
+  int m_asideError = 0;
+  std::string m_hiddenName;
 };
 
 // The name of a result's number for logs and test messages:
 // "CLEAN_RESULT_CHANGED", "CLIENT_ERR_NO_SERVER", "errno", "unknown".
-inline const char* CleanResultName(CleanResult result) {
+inline const char* CleanResultName(const CleanResult& result) {
   if (result.Code() > 0) return "errno";
   switch (result.Code()) {
     case CLEAN_RESULT_DONE: return "CLEAN_RESULT_DONE";
@@ -161,6 +188,7 @@ inline const char* CleanResultName(CleanResult result) {
     case CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT: return "CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT";
     case CLEAN_RESULT_EDITOR_LOCK: return "CLEAN_RESULT_EDITOR_LOCK";
     case CLEAN_RESULT_DONE_SETTINGS_KEPT: return "CLEAN_RESULT_DONE_SETTINGS_KEPT";
+    case CLEAN_RESULT_WAITS_ASIDE: return "CLEAN_RESULT_WAITS_ASIDE";
     case CLIENT_ERR_NO_SERVER: return "CLIENT_ERR_NO_SERVER";
     case CLIENT_ERR_SEND_FAILED: return "CLIENT_ERR_SEND_FAILED";
     case CLIENT_ERR_NO_REPLY: return "CLIENT_ERR_NO_REPLY";
@@ -170,20 +198,20 @@ inline const char* CleanResultName(CleanResult result) {
 
 // "CLEAN_RESULT_CHANGED (-3)", "errno 13": how a result prints in a log
 // line or a failed test's message (GoogleTest finds PrintTo by its type).
-inline std::ostream& operator<<(std::ostream& os, CleanResult result) {
+inline std::ostream& operator<<(std::ostream& os, const CleanResult& result) {
   if (result.Code() > 0) return os << "errno " << result.Code();
   return os << CleanResultName(result) << " (" << result.Code() << ")";
 }
-inline void PrintTo(CleanResult result, std::ostream* os) { *os << result; }
+inline void PrintTo(const CleanResult& result, std::ostream* os) { *os << result; }
 
 // Whether a result is one of the task server's own refusals.
-inline bool IsTaskServerRefusal(CleanResult result) {
+inline bool IsTaskServerRefusal(const CleanResult& result) {
   return result.Code() <= CLEAN_RESULT_NOT_LISTED && result.Code() >= CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS;
 }
 
 // Whether a result says the task server could not be reached or did not
 // answer.
-inline bool IsTaskServerUnreachable(CleanResult result) {
+inline bool IsTaskServerUnreachable(const CleanResult& result) {
   return result.Code() <= CLIENT_ERR_NO_SERVER && result.Code() >= CLIENT_ERR_NO_REPLY;
 }
 
@@ -208,17 +236,26 @@ enum ENCleanOutcome : int {
   CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT,  // a folder that kept another user's entries
   CLEAN_OUTCOME_EDITOR_LOCK,          // an editor's lock lies beside it: kept
   CLEAN_OUTCOME_DONE_SETTINGS_KEPT,   // cleaned; what the owner's settings file keeps of it stayed
+  CLEAN_OUTCOME_WAITS_ASIDE,          // a copy neither deleted nor back under its name: waits hidden
 };
 
 // What one item's clean came to, as one value from the clean worker to the
-// row: why, and for CLEAN_OUTCOME_SYSTEM_ERROR the system's error number.
+// row: why, and for CLEAN_OUTCOME_SYSTEM_ERROR the system's error number;
+// for CLEAN_OUTCOME_WAITS_ASIDE the hidden name the copy waits under in its
+// folder and why it could not be moved back (empty and 0 when the result
+// came without them).
 struct CleanOutcome {
+  CleanOutcome() = default;
+  CleanOutcome(ENCleanOutcome reason, int error = 0, std::string hidden = std::string())  // NOLINT: {why, errno}
+      : why(reason), systemError(error), hiddenName(std::move(hidden)) {}
+
   ENCleanOutcome why = CLEAN_OUTCOME_DONE;
-  int systemError = 0;  // the errno of CLEAN_OUTCOME_SYSTEM_ERROR; 0 for any other outcome
+  int systemError = 0;  // the errno of CLEAN_OUTCOME_SYSTEM_ERROR or _WAITS_ASIDE; 0 for any other outcome
+  std::string hiddenName;  // of CLEAN_OUTCOME_WAITS_ASIDE; empty for any other outcome
 
   bool Succeeded() const { return why == CLEAN_OUTCOME_DONE || why == CLEAN_OUTCOME_DONE_SETTINGS_KEPT; }
   bool operator==(const CleanOutcome& other) const {
-    return why == other.why && systemError == other.systemError;
+    return why == other.why && systemError == other.systemError && hiddenName == other.hiddenName;
   }
   bool operator!=(const CleanOutcome& other) const { return !(*this == other); }
 };
@@ -231,7 +268,7 @@ struct CleanOutcome {
 // needed. Any other errno, and a permission refusal of any other item (an
 // immutable file, a folder the user made read-only), is the system's
 // reason. Unknown negative results read as a wrong item.
-inline CleanOutcome CleanOutcomeOf(CleanResult result, bool rightsWouldHelp) {
+inline CleanOutcome CleanOutcomeOf(const CleanResult& result, bool rightsWouldHelp) {
   CleanOutcome outcome;
   if (result == CLEAN_RESULT_DONE_SETTINGS_KEPT) outcome.why = CLEAN_OUTCOME_DONE_SETTINGS_KEPT;
   if (result.Succeeded()) return outcome;
@@ -289,6 +326,11 @@ inline CleanOutcome CleanOutcomeOf(CleanResult result, bool rightsWouldHelp) {
     case CLEAN_RESULT_EDITOR_LOCK:
       outcome.why = CLEAN_OUTCOME_EDITOR_LOCK;
       break;
+    case CLEAN_RESULT_WAITS_ASIDE:
+      outcome.why = CLEAN_OUTCOME_WAITS_ASIDE;
+      outcome.systemError = result.AsideError();
+      outcome.hiddenName = result.HiddenName();
+      break;
     default:
       outcome.why = CLEAN_OUTCOME_WRONG_ITEM;  // CLEAN_RESULT_WRONG_ITEM, CLEAN_RESULT_NOT_REGULAR_FILE
       break;
@@ -303,7 +345,7 @@ inline CleanOutcome CleanOutcomeOf(CleanResult result, bool rightsWouldHelp) {
 // its deletion, or another engine result): that is the item's outcome, and
 // a second attempt in a process that never listed the item (a scan through
 // the server) could only hide it behind a reason of its own.
-inline bool OwnAttemptFollowsServer(CleanResult serverResult) {
+inline bool OwnAttemptFollowsServer(const CleanResult& serverResult) {
   return IsTaskServerUnreachable(serverResult) || IsTaskServerRefusal(serverResult);
 }
 
@@ -314,7 +356,7 @@ inline bool OwnAttemptFollowsServer(CleanResult serverResult) {
 // reached or refused the item, the own attempt's result counts, but when it
 // failed for want of what the server has (a permission, a store only root
 // may write): then the server's answer is the cause.
-inline CleanResult ResultAfterServerFallback(CleanResult serverResult, CleanResult ownResult) {
+inline CleanResult ResultAfterServerFallback(const CleanResult& serverResult, const CleanResult& ownResult) {
   if (!OwnAttemptFollowsServer(serverResult)) return serverResult;
   if (ownResult.Succeeded()) return ownResult;
   const bool forWantOfRights = ownResult == EACCES || ownResult == EPERM || ownResult == CLEAN_RESULT_NOT_FINISHED;

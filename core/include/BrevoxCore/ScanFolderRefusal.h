@@ -12,13 +12,16 @@ enum ENScanFolderRefusal : int {
   // A folder of the system's own: /usr, /etc, /var, /proc, /boot, /opt...
   SCAN_FOLDER_SYSTEM = -101,
   // A folder that holds mounted disks (/media, /mnt, /run/media, the user's
-  // own /media/<user>), or a disk that was not mounted for the user.
+  // own /media/<user>), or a disk that was not mounted for any user.
   SCAN_FOLDER_MOUNTS = -102,
   // Data the program never deletes from: the maker's backup and support
   // folders and the user's libraries in the home, a photo library, an
   // application bundle.
   SCAN_FOLDER_KEPT_DATA = -103,
-  // Another user's home.
+  // Another user's home or disk: a folder in /home, a home the password
+  // database names that its account owns (wherever it lies), or a folder
+  // in which the desktop mounts another account's disks (/media/<other>,
+  // /run/media/<other>) or a disk there.
   SCAN_FOLDER_OTHER_USERS = -104,
 };
 

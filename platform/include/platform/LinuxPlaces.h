@@ -246,6 +246,11 @@ std::vector<std::string> TrashAndCacheFolders(const std::string& home);
 // empty entry (system accounts whose home is the root). Read afresh at each
 // call, one caller at a time (getpwent keeps its place process-wide).
 std::vector<std::string> PasswordDatabaseHomes(uid_t self);
+// Of those, the homes that are a folder their account owns (as named, and
+// under the system root): the homes of the machine's other people, not the
+// folders system accounts name as theirs (daemon's /usr/sbin, www-data's
+// /var/www, nobody's /nonexistent). Read afresh at each call.
+std::vector<std::string> OtherPeoplesHomes(uid_t self);
 // The homes of the machine's other users, which the whole-disk and
 // duplicate scans of `home` (the scanning user's, uid `self`) never enter:
 // PasswordDatabaseHomes(self), as named and under the system root, and

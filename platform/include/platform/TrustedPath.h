@@ -7,6 +7,8 @@
 // Thread-safe; reads file status only.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace platform {
@@ -23,5 +25,13 @@ std::string CheckTrustedPath(const std::string& path);
 // other user can redirect it later); else empty, with *reason set when given.
 // Callers use the returned path, not the one they passed.
 std::string TrustedRealPath(const std::string& path, std::string* reason = nullptr);
+
+// TrustedRealPath for what a process keeps for, and reads as, the user
+// whose file-system identity it acts with (a root process acting for a
+// desktop user, or a thread of the program): each folder may belong to root
+// or to user, and no one else may write to it. A user's own link to a
+// folder of theirs (a second disk) passes; a link, or a folder on the way,
+// that another account owns does not.
+std::string TrustedRealPathFor(const std::string& path, uid_t user, std::string* reason = nullptr);
 
 }  // namespace platform

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +21,7 @@
 
 #include <platform/TestStops.h>
 
+#include "AsideRecordText.h"
 #include "BrevoxCore/ScanInterfaces.h"
 #include "FilesFixture.h"
 #include "ProbeKilledAtStep.h"
@@ -97,13 +100,28 @@ class DupMoveAsideTest : public ::testing::Test {
       names.push_back(entry.path().filename().string());
     return names;
   }
-  static std::vector<std::string> Listing(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+  // The probe's line of a member of a group (role 0: the kept file, 1: a
+  // copy) whose files hold digest.
+  static std::string ProbeLine(const std::string& path, int role, const std::string& digest) {
+    return "ITEM\t5\t1020\t2000\t3000\t0\t0\t" + std::to_string(role) + "\t0\t" + digest + "\ta.jpg\t" + path +
+           "\n";
+  }
+  // The environment of a probe that cleans for this fixture's user.
+  std::vector<std::string> ChildEnv() const {
+    return {"HOME=" + m_env.home(), "XDG_STATE_HOME=" + m_env.home() + "/.local/state",
+            "BREVOX_SYSROOT=" + m_env.sysroot(), "BREVOX_BUNDLE_DIR=" + m_env.bundle()};
+  }
+  // Starts a clean of copy, kept for kept, in the probe and holds it with the
+  // copy moved aside; then kills it there (a crash) or lets it go on after
+  // whileStopped (its CLEAN line in *out). False when it never got there.
+  bool CleanToTheMoveAside(const std::string& kept, const std::string& copy, testenv::AtStep then,
+                           const std::function<void()>& whileStopped = nullptr, std::string* out = nullptr) {
+    const std::string digest = Md5Of(kept);
+    const std::string groups = m_env.root() + "/groups.txt";
+    testenv::WriteFile(groups, "BEGIN\n" + ProbeLine(kept, 0, digest) + ProbeLine(copy, 1, digest) + "END\t0\t5\n");
+    return testenv::RunProbeCleanToStep(platform::kStepCopyMovedAside, then, FIRST_SCAN_DUPLICATES,
+                                        ProbeLine(copy, 1, digest), ChildEnv(), {"--groups", groups}, whileStopped,
+                                        out);
   }
 
   testenv::FixtureEnv m_env;
@@ -217,13 +235,13 @@ TEST_F(DupMoveAsideTest, TwoSpellingsOfOneNameOnAnExfatStickAreOneFile) {
     ASSERT_TRUE(HandOver(stick + "/" + c.kept, stick + "/" + c.copy));
     EXPECT_EQ(CleanCopy(stick + "/" + c.copy), c.result);
     EXPECT_TRUE(Holds(stick + "/DCIM/IMG_0002.JPG", content)) << "the photo is never lost";
-    const std::vector<std::string> listed = Listing(stick + "/DCIM");
+    const std::vector<std::string> listed = testenv::FolderNames(stick + "/DCIM");
     EXPECT_NE(std::find(listed.begin(), listed.end(), "IMG_0002.JPG"), listed.end())
         << "listed as before, in capitals";
     EXPECT_TRUE(AsideEntries(stick).empty());
     EXPECT_TRUE(Records().empty());
   }
-  EXPECT_EQ(Listing(stick + "/DCIM"), std::vector<std::string>{"IMG_0002.JPG"}) << "the real copy went";
+  EXPECT_EQ(testenv::FolderNames(stick + "/DCIM"), std::vector<std::string>{"IMG_0002.JPG"}) << "the real copy went";
 }
 
 // What the check needs and what it leaves: a move aside that cannot be
@@ -255,7 +273,7 @@ TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
     EXPECT_EQ(CleanCopy(dir + "/sub/a.jpg", c.group), c.result);
     EXPECT_EQ(testenv::Exists(dir + "/sub/a.jpg"), c.result != 0);
     EXPECT_TRUE(Holds(dir + "/a.jpg", content));
-    EXPECT_EQ(Listing(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";
+    EXPECT_EQ(testenv::FolderNames(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";
     if (!c.stateFolderIsAFile) {
       EXPECT_TRUE(Records().empty());
     }
@@ -271,34 +289,21 @@ TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
 TEST_F(DupMoveAsideTest, ACleanKilledWithItsCopyAsideLosesNothing) {
   const std::string content = Bytes(120000, 5);
   const std::string dir = m_env.home() + "/Dups";
-  const std::string groups = m_env.root() + "/groups.txt";
-  const std::vector<std::string> childEnv = {"HOME=" + m_env.home(),
-                                             "XDG_STATE_HOME=" + m_env.home() + "/.local/state",
-                                             "BREVOX_SYSROOT=" + m_env.sysroot(), "BREVOX_BUNDLE_DIR=" + m_env.bundle()};
-  // The probe's lines for a kept file and its copy.
-  auto line = [&](const std::string& path, int role) {
-    return "ITEM\t5\t1020\t2000\t3000\t0\t0\t" + std::to_string(role) + "\t0\t" + Md5Of(dir + "/a.jpg") + "\ta.jpg\t" +
-           path + "\n";
-  };
   enum class Next { kScan, kClean, kScanWithTheNameTaken };
   for (Next next : {Next::kScan, Next::kClean, Next::kScanWithTheNameTaken}) {
     SCOPED_TRACE(static_cast<int>(next));
     testenv::RemoveTree(dir);
     testenv::WriteFile(dir + "/a.jpg", content);
     testenv::WriteFile(dir + "/sub/a.jpg", content);
-    testenv::WriteFile(groups, "BEGIN\n" + line(dir + "/a.jpg", 0) + line(dir + "/sub/a.jpg", 1) + "END\t0\t5\n");
     bool lookedWhileStopped = false;
-    ASSERT_TRUE(testenv::KillProbeCleanAtStep(
-        platform::kStepCopyMovedAside, FIRST_SCAN_DUPLICATES, line(dir + "/sub/a.jpg", 1), childEnv,
-        {"--groups", groups}, [&] {
-          lookedWhileStopped = true;
-          EXPECT_FALSE(testenv::Exists(dir + "/sub/a.jpg")) << "moved aside";
-          EXPECT_EQ(AsideEntries(dir).size(), 1u);
-          EXPECT_EQ(Records().size(), 1u) << "recorded before it moved";
-          ScanGroups(dir);
-          EXPECT_EQ(AsideEntries(dir).size(), 1u) << "a scan leaves a move under way alone";
-        }))
-        << "the clean did not reach its step";
+    ASSERT_TRUE(CleanToTheMoveAside(dir + "/a.jpg", dir + "/sub/a.jpg", testenv::AtStep::kKill, [&] {
+      lookedWhileStopped = true;
+      EXPECT_FALSE(testenv::Exists(dir + "/sub/a.jpg")) << "moved aside";
+      EXPECT_EQ(AsideEntries(dir).size(), 1u);
+      EXPECT_EQ(Records().size(), 1u) << "recorded before it moved";
+      ScanGroups(dir);
+      EXPECT_EQ(AsideEntries(dir).size(), 1u) << "a scan leaves a move under way alone";
+    })) << "the clean did not reach its step";
     ASSERT_TRUE(lookedWhileStopped);
     const std::vector<std::string> aside = AsideEntries(dir);
     ASSERT_EQ(aside.size(), 1u);
@@ -329,6 +334,141 @@ TEST_F(DupMoveAsideTest, ACleanKilledWithItsCopyAsideLosesNothing) {
     EXPECT_TRUE(AsideEntries(dir).empty());
     EXPECT_TRUE(Records().empty());
   }
+}
+
+// A clean killed with its copy aside, then the copy's folder renamed
+// (Photos to Photos-2019) and a new Photos made where it was: the record
+// names the folder's device and inode, so a scan never takes the new
+// Photos for the copy's folder, nor forgets the copy because the old path
+// holds no hidden name; the first scan whose walk meets the copy puts it
+// back in Photos-2019 under its own name, and lists it with its group.
+TEST_F(DupMoveAsideTest, ACopyAsideFollowsItsRenamedFolder) {
+  const std::string content = Bytes(90000, 11);
+  const std::string pictures = m_env.home() + "/Pictures", other = m_env.home() + "/Documents";
+  testenv::WriteFile(pictures + "/beach.jpg", content);
+  testenv::WriteFile(pictures + "/Photos/beach.jpg", content);
+  testenv::WriteFile(other + "/notes.txt", "notes");
+  ASSERT_TRUE(CleanToTheMoveAside(pictures + "/beach.jpg", pictures + "/Photos/beach.jpg", testenv::AtStep::kKill))
+      << "the clean did not reach its step";
+  ASSERT_EQ(AsideEntries(pictures).size(), 1u);
+
+  ASSERT_EQ(::rename((pictures + "/Photos").c_str(), (pictures + "/Photos-2019").c_str()), 0);
+  ScanGroups(other);
+  EXPECT_EQ(Records().size(), 1u) << "its folder's path names no folder: still recorded";
+  testenv::MakeDirs(pictures + "/Photos");
+  ScanGroups(other);
+  EXPECT_EQ(Records().size(), 1u) << "the new Photos is not the copy's folder";
+  EXPECT_TRUE(testenv::FolderNames(pictures + "/Photos").empty()) << "nothing is put into the new folder";
+  EXPECT_EQ(AsideEntries(pictures + "/Photos-2019").size(), 1u);
+
+  const std::vector<ReportedGroup> groups = ScanGroups(pictures);
+  EXPECT_TRUE(Holds(pictures + "/Photos-2019/beach.jpg", content)) << "back under its own name";
+  EXPECT_TRUE(AsideEntries(pictures).empty());
+  EXPECT_TRUE(Records().empty());
+  ASSERT_EQ(groups.size(), 1u) << "listed again with its group";
+  std::vector<std::string> members;
+  for (const RecordedEvent& item : groups[0].items) members.push_back(item.data.strPath);
+  std::sort(members.begin(), members.end());
+  EXPECT_EQ(members, (std::vector<std::string>{pictures + "/Photos-2019/beach.jpg", pictures + "/beach.jpg"}));
+}
+
+// A disk that turns read-only between the move aside and the deletion:
+// the copy can be neither deleted nor moved back. The clean answers that
+// it waits aside and under which hidden name (what the row shows), the
+// record stays, and once the disk can be written again the next scan puts
+// the copy back under its name and lists it again.
+TEST_F(DupMoveAsideTest, ACopyADiskTurnedReadOnlyLeftAsideIsNamedAndPutBack) {
+  const std::string disk = m_env.home() + "/Disk";
+  testenv::MakeDirs(disk);
+  const testmount::ScopedMount mount = testmount::ScopedMount::Tmpfs(disk, "size=4m");
+  if (!mount.ok()) GTEST_SKIP() << mount.error();
+  const std::string content = Bytes(70000, 13);
+  testenv::WriteFile(disk + "/a.jpg", content);
+  testenv::WriteFile(disk + "/sub/a.jpg", content);
+  auto remount = [&](unsigned long readOnly) {
+    return ::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | readOnly, nullptr) == 0;
+  };
+
+  std::string out;
+  ASSERT_TRUE(CleanToTheMoveAside(disk + "/a.jpg", disk + "/sub/a.jpg", testenv::AtStep::kGoOn,
+                                  [&] { ASSERT_TRUE(remount(MS_RDONLY)) << std::strerror(errno); }, &out))
+      << "the clean did not reach its step";
+  const std::vector<std::string> aside = AsideEntries(disk);
+  ASSERT_EQ(aside.size(), 1u) << out;
+  const std::string hidden = aside[0].substr(aside[0].rfind('/') + 1);
+  EXPECT_EQ(out, "CLEAN\t" + std::to_string(CLEAN_RESULT_WAITS_ASIDE) + "\t" + disk + "/sub/a.jpg\t" + hidden + "\n");
+  EXPECT_TRUE(Holds(aside[0], content)) << "nothing is lost";
+  EXPECT_FALSE(testenv::Exists(disk + "/sub/a.jpg"));
+  EXPECT_EQ(Records().size(), 1u);
+  // What the row is told, from the result the clean made in its process.
+  const CleanOutcome row = CleanOutcomeOf(CleanResult::WaitingAside(EROFS, hidden), false);
+  EXPECT_EQ(row, CleanOutcome(CLEAN_OUTCOME_WAITS_ASIDE, EROFS, hidden));
+
+  ScanGroups(disk);
+  EXPECT_EQ(AsideEntries(disk), aside) << "still read-only: it waits";
+  EXPECT_EQ(Records().size(), 1u);
+  ASSERT_TRUE(remount(0)) << std::strerror(errno);
+  EXPECT_EQ(ScanGroups(disk).size(), 1u) << "back before the walk, and listed";
+  EXPECT_TRUE(Holds(disk + "/sub/a.jpg", content));
+  EXPECT_TRUE(AsideEntries(disk).empty());
+  EXPECT_TRUE(Records().empty());
+}
+
+// The kept file changed or went while its copy was aside (another program
+// rewrote or deleted it in the meantime): the copy is moved back and kept
+// as changed since the scan, never as one file with the kept one, which
+// only a name that opens again once the copy is back shows (the sshfs and
+// exFAT cases above).
+TEST_F(DupMoveAsideTest, AKeptFileChangedOrGoneWhileItsCopyIsAsideKeepsTheCopyAsChanged) {
+  const std::string content = Bytes(100000, 17);
+  const std::string dir = m_env.home() + "/Kept";
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& kept)> meanwhile;
+  } cases[] = {
+      {"rewritten", [&](const std::string& kept) { testenv::WriteFile(kept, Bytes(100000, 19)); }},
+      {"deleted", [](const std::string& kept) { ASSERT_EQ(::unlink(kept.c_str()), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(dir);
+    testenv::WriteFile(dir + "/a.jpg", content);
+    testenv::WriteFile(dir + "/sub/a.jpg", content);
+    std::string out;
+    ASSERT_TRUE(CleanToTheMoveAside(dir + "/a.jpg", dir + "/sub/a.jpg", testenv::AtStep::kGoOn,
+                                    [&] { c.meanwhile(dir + "/a.jpg"); }, &out));
+    EXPECT_EQ(out, "CLEAN\t" + std::to_string(CLEAN_RESULT_CHANGED) + "\t" + dir + "/sub/a.jpg\n");
+    EXPECT_TRUE(Holds(dir + "/sub/a.jpg", content)) << "the copy is kept under its name";
+    EXPECT_TRUE(AsideEntries(dir).empty());
+    EXPECT_TRUE(Records().empty());
+  }
+}
+
+// One record may hold several moves (a clean that records a batch before
+// it moves them): each is put back on its own, and the record keeps the
+// moves still aside (here one whose name was taken meanwhile) until the
+// last is back.
+TEST_F(DupMoveAsideTest, ARecordOfSeveralMovesKeepsThoseStillAside) {
+  const std::string dir = m_env.home() + "/Batch";
+  const std::string first = ".ostrel-aside-Fir5tM0vedAs", second = ".ostrel-aside-Sec0ndM0vedA";
+  testenv::WriteFile(dir + "/one/" + first, "the first copy");
+  testenv::WriteFile(dir + "/two/" + second, "the second copy");
+  testenv::WriteFile(dir + "/two/b.txt", "a new file under the name");
+  const testenv::RecordedMove one{dir, dir + "/one", "a.txt", first}, two{dir, dir + "/two", "b.txt", second};
+  testenv::MakeDirs(CDupAsideRecord::Folder());
+  testenv::WriteFile(CDupAsideRecord::Folder() + "/batchbatch12.aside", testenv::AsideRecordOf({one, two}));
+  const std::string stillAside = testenv::AsideRecordOf({two});
+
+  ScanGroups(dir);
+  EXPECT_EQ(testenv::ReadFile(dir + "/one/a.txt"), "the first copy");
+  EXPECT_EQ(testenv::ReadFile(dir + "/two/b.txt"), "a new file under the name") << "never overwritten";
+  EXPECT_EQ(testenv::ReadFile(CDupAsideRecord::Folder() + "/batchbatch12.aside"), stillAside)
+      << "the record names the move still aside, and no other";
+  ASSERT_EQ(::unlink((dir + "/two/b.txt").c_str()), 0);
+  ScanGroups(dir);
+  EXPECT_EQ(testenv::ReadFile(dir + "/two/b.txt"), "the second copy");
+  EXPECT_TRUE(AsideEntries(dir).empty());
+  EXPECT_TRUE(Records().empty());
 }
 
 }  // namespace

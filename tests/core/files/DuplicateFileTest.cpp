@@ -20,6 +20,7 @@
 #include "BrevoxCore/ScanFolderRefusal.h"
 #include "BindMount.h"
 #include "FilesFixture.h"
+#include "OtherUser.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
 #include "scan/DuplicateFile.h"
@@ -412,24 +413,33 @@ TEST_F(DuplicateFileTest, ThePicturesFoldersAreSearched) {
 // /run are never searched otherwise: a folder below it, or a link in the
 // home to it, too. What holds disks, a folder there that is no disk, a disk
 // of another user's, /mnt and the system's folders are refused with their
-// reason, and so is an application bundle on the stick.
+// reason (another account's disk as another user's, a folder of /media no
+// account has as one that holds disks), and so is an application bundle on
+// the stick.
 TEST_F(DuplicateFileTest, ADiskMountedForTheUserIsSearched) {
-  if (::geteuid() != 0) GTEST_SKIP() << "mounting a disk needs root";
+  if (!testenv::OtherUser::Available()) GTEST_SKIP() << "mounting a disk and another account need root";
+  testenv::OtherUser other;
+  ASSERT_TRUE(other.Create("bxdisk", m_env.root() + "/other"));
   const std::string sys = m_env.sysroot();
   const std::string media = sys + "/media/" + testenv::CurrentUserName();
   ASSERT_NE(media, sys + "/media/");
   const std::string stick = media + "/STICK", card = sys + "/run/media/" + testenv::CurrentUserName() + "/CARD";
-  const std::string othersStick = sys + "/media/someone-else/STICK", mnt = sys + "/mnt/disk";
-  for (const std::string& folder : {stick, card, othersStick, mnt}) testenv::MakeDirs(folder);
+  const std::string othersStick = sys + "/media/" + other.name() + "/STICK";
+  const std::string othersCard = sys + "/run/media/" + other.name() + "/CARD";
+  const std::string noAccountsStick = sys + "/media/no-such-account/STICK", mnt = sys + "/mnt/disk";
+  for (const std::string& folder : {stick, card, othersStick, othersCard, noAccountsStick, mnt})
+    testenv::MakeDirs(folder);
   // The stick an exFAT one through exfat-fuse, as a desktop without the
   // kernel's driver mounts it; the other disks need only be mounts.
   std::vector<testmount::ScopedMount> disks;
   disks.push_back(testmount::ScopedMount::ExfatFuse(m_env.root() + "/stick.img", stick));
-  for (const std::string& folder : {card, othersStick, mnt}) disks.push_back(testmount::ScopedMount::Tmpfs(folder));
+  for (const std::string& folder : {card, othersStick, othersCard, noAccountsStick, mnt})
+    disks.push_back(testmount::ScopedMount::Tmpfs(folder));
   for (const testmount::ScopedMount& disk : disks)
     if (!disk.ok()) GTEST_SKIP() << disk.error();
   int n = 0;
-  for (const std::string& folder : {stick, card, othersStick, mnt, media + "/OLD", sys + "/usr/share/doc"}) {
+  for (const std::string& folder :
+       {stick, card, othersStick, othersCard, noAccountsStick, mnt, media + "/OLD", sys + "/usr/share/doc"}) {
     const std::string content = "photo " + std::to_string(n++);
     testenv::WriteFile(folder + "/IMG_0001.JPG", content);
     testenv::WriteFile(folder + "/DCIM/IMG_0001.JPG", content);
@@ -453,7 +463,11 @@ TEST_F(DuplicateFileTest, ADiskMountedForTheUserIsSearched) {
       {sys + "/media", SCAN_FOLDER_MOUNTS, {}},
       {media, SCAN_FOLDER_MOUNTS, {}},
       {media + "/OLD", SCAN_FOLDER_MOUNTS, {}},  // a folder, no disk
-      {othersStick, SCAN_FOLDER_MOUNTS, {}},
+      {othersStick, SCAN_FOLDER_OTHER_USERS, {}},
+      {othersStick + "/DCIM", SCAN_FOLDER_OTHER_USERS, {}},
+      {sys + "/media/" + other.name(), SCAN_FOLDER_OTHER_USERS, {}},
+      {othersCard, SCAN_FOLDER_OTHER_USERS, {}},
+      {noAccountsStick, SCAN_FOLDER_MOUNTS, {}},
       {mnt, SCAN_FOLDER_MOUNTS, {}},
       {sys + "/usr/share/doc", SCAN_FOLDER_SYSTEM, {}},
       {stick + "/Tool.app", SCAN_FOLDER_KEPT_DATA, {}},
@@ -466,6 +480,36 @@ TEST_F(DuplicateFileTest, ADiskMountedForTheUserIsSearched) {
     if (c.result != 0) {
       EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << c.folder;
     }
+  }
+}
+
+// Another person's home is refused as another user's wherever the password
+// database puts it (/home, or a folder such as /data/<name>), whoever
+// chooses it; a folder an account names as its home but does not own (a
+// system account's, such as daemon's /usr/sbin) is refused for what it is.
+TEST_F(DuplicateFileTest, AnotherUsersHomeIsRefusedAsSuchWhereverItLies) {
+  if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd for other accounts";
+  testenv::OtherUser person, service;
+  ASSERT_TRUE(person.Create("bxhome", m_env.root() + "/data/person"));
+  ASSERT_TRUE(service.Create("bxsvc", m_env.root() + "/data/service"));
+  ASSERT_EQ(::chown(service.home().c_str(), 0, 0), 0) << "a folder its account does not own";
+  for (const std::string& home : {person.home(), service.home()}) {
+    testenv::WriteFile(home + "/Documents/a.txt", "same");
+    testenv::WriteFile(home + "/Documents/b.txt", "same");
+  }
+  const struct {
+    std::string folder;
+    long long result;
+  } cases[] = {
+      {person.home(), SCAN_FOLDER_OTHER_USERS},
+      {person.home() + "/Documents", SCAN_FOLDER_OTHER_USERS},
+      {service.home() + "/Documents", SCAN_FOLDER_SYSTEM},
+  };
+  for (const auto& c : cases) {
+    HookedCallback cb;
+    CDuplicateFile scanner;
+    EXPECT_EQ(ScanFor(scanner, c.folder, cb), c.result) << c.folder;
+    EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << c.folder;
   }
 }
 

@@ -207,7 +207,8 @@ public:
     // Marks files failed the way the clean worker's results arrive (one
     // batch, each with why it failed), then ends the deletion as the
     // controller does.
-    void Fail(const std::vector<std::string>& files, ENCleanOutcome why = CLEAN_OUTCOME_DONE, int systemError = 0)
+    void Fail(const std::vector<std::string>& files, ENCleanOutcome why = CLEAN_OUTCOME_DONE, int systemError = 0,
+              const std::string& hiddenName = std::string())
     {
         std::vector<CItemData*> nodes;
         for (const std::string& file : files) {
@@ -216,7 +217,7 @@ public:
         {
             CItemData::NoticeBatch batch;
             for (CItemData* node : nodes) {
-                node->SetCleanOutcome(CleanOutcome{why, systemError});
+                node->SetCleanOutcome(CleanOutcome{why, systemError, hiddenName});
                 node->SetCleanStatus(CLEAN_STATUS_FAILED);
             }
         }

@@ -140,6 +140,7 @@ TEST(FileResultDelegate, TheMarksTipTellsWhyEachFileWasKept)
         ENCleanOutcome why;
         int systemError;
         const char* tip;
+        const char* hiddenName = "";
     } cases[] = {
         {FIRST_SCAN_LARGE_FILES, CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0, "Changed since the scan; kept."},
         {FIRST_SCAN_LARGE_FILES, CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0,
@@ -150,13 +151,18 @@ TEST(FileResultDelegate, TheMarksTipTellsWhyEachFileWasKept)
         {FIRST_SCAN_DUPLICATES, CLEAN_OUTCOME_NO_DUPLICATE_GROUP, 0,
          "Its copies are no longer known; scan again to delete it."},
         {FIRST_SCAN_DUPLICATES, CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0, "Changed since the scan; kept."},
+        // A copy neither deleted nor moved back: the tip names where it waits.
+        {FIRST_SCAN_DUPLICATES, CLEAN_OUTCOME_WAITS_ASIDE, EROFS,
+         "Neither deleted nor put back under its name (Read-only file system): it waits in its folder as "
+         ".ostrel-aside-k3Vq9ZtB2mXa until the next duplicate scan puts it back.",
+         ".ostrel-aside-k3Vq9ZtB2mXa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
         const bool duplicates = c.type == FIRST_SCAN_DUPLICATES;
         PageHarness page(c.type, duplicates ? TwoGroups() : LargeTree(2));
         const std::string row = duplicates ? "0/1" : "1";
-        page.Fail({row}, c.why, c.systemError);
+        page.Fail({row}, c.why, c.systemError, c.hiddenName);
         QCoreApplication::processEvents();
         const QRect cell = page.view->visualRect(page.Index(row, 5));
         page.Press(cell.topLeft() + QPoint(60, 30));

@@ -935,6 +935,8 @@ TEST_F(LargeModule, KeptFilesGallery)
         {"tip_wrong_item.png", CleanOutcomeText::Text(CLEAN_OUTCOME_WRONG_ITEM, 0, QString())},
         {"tip_not_finished.png", CleanOutcomeText::Text(CLEAN_OUTCOME_NOT_FINISHED, 0, QString())},
         {"tip_system_error_permission.png", CleanOutcomeText::Text(CLEAN_OUTCOME_SYSTEM_ERROR, EACCES, QString())},
+        {"tip_waits_aside.png", CleanOutcomeText::Text(CLEAN_OUTCOME_WAITS_ASIDE, EROFS, QString(),
+                                                       QStringLiteral(".ostrel-aside-k3Vq9ZtB2mXa"))},
         {"tip_category.png", CleanOutcomeText::ForCategory(nullptr)},
     };
     const QRect cell = list->visualRect(list->model()->index(0, 5));
