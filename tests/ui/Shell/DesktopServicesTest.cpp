@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QProcess>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -187,6 +188,16 @@ TEST_F(AddressHandler, AnAddressTheDesktopCannotOpenIsShownWithTheReason)
 TEST_F(AddressHandler, RootOpensNothingAndShowsTheAddress)
 {
     CAddressOpener::SetRunsAsRoot([] { return true; });
+    // An opener an earlier test of this process started may still wait for
+    // its deferred delete: only one started here counts.
+    const QList<QProcess*> earlier = CAddressOpener::Instance()->findChildren<QProcess*>();
+    const auto startedHere = [&earlier] {
+        int started = 0;
+        for (QProcess* opener : CAddressOpener::Instance()->findChildren<QProcess*>()) {
+            started += earlier.contains(opener) ? 0 : 1;
+        }
+        return started;
+    };
     for (const QString& address : {QStringLiteral("https://www.korvane.com/ostrel/welcome/"),
                                    QStringLiteral("mailto:support@korvane.com"), QStringLiteral("file:///data/My Files")}) {
         SCOPED_TRACE(address.toStdString());
@@ -196,7 +207,7 @@ TEST_F(AddressHandler, RootOpensNothingAndShowsTheAddress)
         EXPECT_EQ(Text(box, "label_details"), address);
         EXPECT_TRUE(Selectable(box, "label_details"));
         EXPECT_TRUE(Text(box, "label").contains(QStringLiteral("runs as root")));
-        EXPECT_TRUE(CAddressOpener::Instance()->findChildren<QProcess*>().isEmpty()) << "an opener was started";
+        EXPECT_EQ(startedHere(), 0) << "an opener was started";
         box->close();
         EXPECT_TRUE(testwait::WaitUntil([] { return Messages().isEmpty(); }));
     }
