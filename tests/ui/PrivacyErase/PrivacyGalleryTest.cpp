@@ -186,10 +186,10 @@ TEST_F(PrivacyGallery, RowsOfTwoInstallsAndALongProfileName)
 {
     QWidget* window = ContentStack();
     auto row = [](int fourth, const char* key, const char* profile, const char* folder, int count) {
-        RecordSpec spec = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, fourth, folder, count);
-        spec.id = key;
-        spec.name = profile;
-        return spec;
+        RecordSpec shown = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, fourth, folder, count);
+        shown.id = key;
+        shown.name = profile;
+        return shown;
     };
     const char* const longName = "Équipe Zoë 日本 ✓";
     Scan({

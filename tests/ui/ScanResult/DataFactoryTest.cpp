@@ -407,9 +407,9 @@ TEST(DataFactory, BrowserRowsOfTwoInstallsAndOfProfilesOfOneNameReadApart)
     };
     CDataFactory factory;
     for (const Row& row : rows) {
-        RecordSpec spec = Privacy(SECOND_SCAN_ONLINE_TRACES, row.third, row.fourth, row.profile, row.folder, 2);
-        spec.id = row.key;
-        factory.Push_Back4Privacy(MakeRecord(spec));
+        RecordSpec shown = Privacy(SECOND_SCAN_ONLINE_TRACES, row.third, row.fourth, row.profile, row.folder, 2);
+        shown.id = row.key;
+        factory.Push_Back4Privacy(MakeRecord(shown));
     }
     factory.NameBrowserRows();
     const CItemData* online = ChildById(factory.GetItemData(), QString::number(SECOND_SCAN_ONLINE_TRACES));
