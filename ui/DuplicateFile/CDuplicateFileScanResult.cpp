@@ -461,7 +461,7 @@ void CDuplicateFileScanResult::slotClickedClean()
     emit signalClean();
 }
 
-void CDuplicateFileScanResult::slotUpdataProgressBar(void* item)
+void CDuplicateFileScanResult::slotUpdataProgressBar(CItemData* item)
 {
     // The root signals with null after every file whose deletion ended (and
     // after an original that leaves with its last copy), with itself when

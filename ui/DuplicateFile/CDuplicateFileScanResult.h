@@ -134,7 +134,7 @@ private slots:
     void on_pushButton_orderBytems_clicked();
     void on_pushButton_orderBySize_clicked();
     void on_pushButton_orderByType_clicked();
-    void slotUpdataProgressBar(void* item);
+    void slotUpdataProgressBar(CItemData* item);
 
 private:
     void InitLook();

@@ -335,7 +335,7 @@ public:
 signals:
     // A node whose status was set (itself), or a root after the counters of
     // its tree changed (null).
-    void signalCleanFinish(void* item);
+    void signalCleanFinish(CItemData* item);
     // From a tree's root: leaves of the tree whose clean ended (8, 16, 32,
     // 64), in order. The tree model's one connection.
     void signalLeavesCleanFinish(const QVector<CItemData*>& leaves);

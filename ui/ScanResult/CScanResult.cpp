@@ -846,10 +846,9 @@ void CScanResult::slotCheckBoxClicked()
     emit signalCheckboxChange(ui->checkBox_sceond_all->checkState());
 }
 
-void CScanResult::slotSecondItemClicked(void* pItem)
+void CScanResult::slotSecondItemClicked(SecondItem* item)
 {
-    emit signalSecondItemClicked(pItem);
-    auto* item = static_cast<SecondItem*>(pItem);
+    emit signalSecondItemClicked(item);
     if (m_mapSecondToThird.contains(item)) {
         ui->stackedWidget_third->setCurrentWidget(m_mapSecondToThird.value(item));
     }
@@ -873,7 +872,7 @@ void CScanResult::slotCheckedDataSizeChanged()
     }
 }
 
-void CScanResult::slotUpdataProgressBar(void*)
+void CScanResult::slotUpdataProgressBar(CItemData*)
 {
     int value = 100;
     if (m_nCleanTotal > 0) {

@@ -98,7 +98,7 @@ signals:
     // (false).
     void signalCleanHold(bool hold);
     void signalViewHide();
-    void signalSecondItemClicked(void* item);
+    void signalSecondItemClicked(SecondItem* item);
     void signalCheckboxChange(Qt::CheckState state);
 
 public slots:
@@ -108,10 +108,10 @@ public slots:
     void slotCheckBoxClicked();
     void slotClickedBackHome();
     void slotCheckBoxSecondAllStateChanged(int state);
-    void slotSecondItemClicked(void* pItem);
+    void slotSecondItemClicked(SecondItem* pItem);
     void slotCheckboxAllChange();
     void slotCheckedDataSizeChanged();
-    void slotUpdataProgressBar(void*);
+    void slotUpdataProgressBar(CItemData*);
 
 protected:
     void hideEvent(QHideEvent* event) override;
