@@ -14,6 +14,7 @@
 #include <memory>
 
 class CDuplicateFileDelegate;
+class CCleanStopQuestion;
 class CleanFailureNote;
 class QLabel;
 class QMovie;
@@ -164,6 +165,7 @@ private:
     // arrow starts with the descending image.
     ENTreeViewSortType m_enSortType = TREE_SORT_SIZE_DESC;
     QMovie* m_pMovie = nullptr;               // child of label_gif_cancleing
+    CCleanStopQuestion* m_pStopQuestion = nullptr;  // child
     QLabel* m_pCleanMark = nullptr;           // child of the result header; the mark of the last deletion
     CleanFailureNote* m_pFailureNote = nullptr;  // child of the mark: why the last deletion kept files
     CItemData* m_pRootItem = nullptr;         // not owned

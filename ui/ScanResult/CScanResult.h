@@ -9,6 +9,7 @@
 
 #include "CItemData.h"
 class CThirdItem;
+class CCleanStopQuestion;
 class CleanFailureNote;
 class QMovie;
 class SecondItem;
@@ -140,6 +141,7 @@ private:
     int m_nCleanDone = 0;
     ENFirstLevelScanType m_enScanType;
     QMovie* m_pMovie = nullptr;         // child of the animation label
+    CCleanStopQuestion* m_pStopQuestion = nullptr;  // child
     QString m_strCleaningTips;
     QPointer<CItemData> m_pRootData;    // not owned
     CleanFailureNote* m_pFailureNote = nullptr;  // child of the header's mark
