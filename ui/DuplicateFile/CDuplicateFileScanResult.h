@@ -40,8 +40,8 @@ class DuplicateFileScanResult;
 // home.
 //
 // Threads: interface thread only. The root's signalCleanFinish reaches
-// slotUpdataProgressBar on the interface thread (the clean worker posts its
-// results there).
+// slotUpdataProgressBar as the page's clean run shows the clean worker's
+// answers on the rows.
 class CDuplicateFileScanResult : public QWidget
 {
     Q_OBJECT
