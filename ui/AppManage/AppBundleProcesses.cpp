@@ -1,14 +1,12 @@
 #include "AppBundleProcesses.h"
 
 #include "CommonTools.h"
+#include "ProcessEndWait.h"
 
 #include <platform/PathRules.h>
 #include <platform/ProcessSampling.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <sys/stat.h>
 
@@ -21,8 +19,6 @@
 namespace appmanage {
 
 namespace {
-
-constexpr int kPollMs = 20;
 
 std::string Utf8(const QString& text)
 {
@@ -132,42 +128,37 @@ int TerminateProcessesInBundle(const std::string& bundle, platform::ProcessSourc
     return signalled;
 }
 
-bool QuitBundles(const QStringList& bundles, int timeoutMs)
+void QuitBundles(const QStringList& bundles, int timeoutMs, QObject* context, std::function<void(bool)> ended)
 {
-    platform::ProcProcessSource source;
-    std::vector<std::string> pending;
+    auto source = std::make_shared<platform::ProcProcessSource>();
+    auto pending = std::make_shared<std::vector<std::string>>();
     for (const QString& bundle : bundles) {
         if (bundle.isEmpty()) {
             continue;
         }
         const std::string path = Utf8(bundle);
-        const int ended = TerminateProcessesInBundle(path, source);
-        CommonTools::PrintLogInfo(QStringLiteral("[QuitBundles] %1 process(es) of %2 asked to quit").arg(ended).arg(bundle));
-        pending.push_back(path);
+        const int signalled = TerminateProcessesInBundle(path, *source);
+        CommonTools::PrintLogInfo(
+            QStringLiteral("[QuitBundles] %1 process(es) of %2 asked to quit").arg(signalled).arg(bundle));
+        pending->push_back(path);
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (!pending.empty()) {
-        std::vector<std::string> still;
-        for (const std::string& path : pending) {
-            if (!ProcessesInBundle(path, source).empty()) {
-                still.push_back(path);
+    WaitForProcessesToEnd(
+        context, QStringLiteral("QuitBundles"),
+        [source, pending]() {
+            std::vector<std::string> still;
+            for (const std::string& path : *pending) {
+                if (!ProcessesInBundle(path, *source).empty()) {
+                    still.push_back(path);
+                }
             }
-        }
-        pending.swap(still);
-        if (pending.empty()) {
-            break;
-        }
-        if (clock.elapsed() >= timeoutMs) {
-            CommonTools::PrintLogInfo(QStringLiteral("[QuitBundles] still running after %1 ms: %2")
-                                          .arg(clock.elapsed())
-                                          .arg(QFile::decodeName(QByteArray::fromStdString(pending.front()))));
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(kPollMs);
-    }
-    return true;
+            pending->swap(still);
+            QStringList left;
+            for (const std::string& path : *pending) {
+                left.append(QFile::decodeName(QByteArray::fromStdString(path)));
+            }
+            return left;
+        },
+        timeoutMs, std::move(ended));
 }
 
 }  // namespace appmanage

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -42,9 +45,10 @@ std::vector<int> ProcessesInBundle(const std::string& bundle);
 // signalled.
 int TerminateProcessesInBundle(const std::string& bundle, platform::ProcessSource& source);
 
-// Ends the processes of every bundle and waits until none of them runs any
-// more, or `timeoutMs` has passed; true when all have exited. The interface
-// keeps painting meanwhile (user input waits). Interface thread.
-bool QuitBundles(const QStringList& bundles, int timeoutMs = 5000);
+// Ends the processes of every bundle, then waits, on the running event loop
+// (WaitForProcessesToEnd), until none of them runs any more, or `timeoutMs`
+// has passed, and calls `ended`: true when all have exited. No answer comes
+// once `context` is gone. Interface thread.
+void QuitBundles(const QStringList& bundles, int timeoutMs, QObject* context, std::function<void(bool)> ended);
 
 }  // namespace appmanage

@@ -77,7 +77,7 @@ void CAppManageMgr::initMode()
     connect(callback, &CCallBackMgr::signalPluginManagerCallback, this, &CAppManageMgr::SlotPlguinManageCallback);
     connect(callback, &CCallBackMgr::signalScanEnd, this, &CAppManageMgr::slotScanOver);
     if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
-        connect(bridge, &CBrevoxMgr::SignalCleanDataResult, this, &CAppManageMgr::SlotCleanDataResult);
+        connect(bridge, &CBrevoxMgr::SignalItemsCleaned, this, &CAppManageMgr::SlotItemsCleaned);
         connect(bridge, &CBrevoxMgr::SignalCleanDataEnd, this, &CAppManageMgr::SlotCleanDataEnd);
     } else {
         OSTREL_LOG_ERROR("the application manager has no engine bridge");
@@ -199,7 +199,20 @@ void CAppManageMgr::slotUninstallApp(ST_ItemInfo* pItemData)
     }
     // May wait for the task server's answer; the record stays alive until
     // its result whatever happens meanwhile.
-    bridge->AddCleanData(pItemData);
+    ItemCleanRequest request = ItemCleanRequest::Of(*pItemData);
+    m_uninstalls.insert(request.key, pItemData);
+    bridge->AddCleanData(std::move(request));
+}
+
+void CAppManageMgr::SlotItemsCleaned(const ItemCleanAnswers& answers)
+{
+    for (const ItemCleanAnswer& answer : answers) {
+        ST_ItemInfo* record = m_uninstalls.take(answer.key);
+        if (record == nullptr) {
+            continue;  // another page's item
+        }
+        SlotCleanDataResult(record, answer.outcome.value_or(CleanOutcome(CLEAN_OUTCOME_NOT_FINISHED)));
+    }
 }
 
 void CAppManageMgr::SlotCleanDataResult(ST_ItemInfo* pItemData, const CleanOutcome& outcome)

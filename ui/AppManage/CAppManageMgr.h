@@ -5,11 +5,13 @@
 #include "CAppScanResultView.h"
 #include "CScanResult.h"
 #include "CleanRun.h"
+#include "ItemCleanRequest.h"
 #include "PageOperateStatus.h"
 
 #include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanRecords.h>
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVector>
@@ -67,6 +69,9 @@ public slots:
     void slotUninstallApp(ST_ItemInfo* pItemData);
     // An uninstall's result: done, or why not (CleanOutcome.h).
     void SlotCleanDataResult(ST_ItemInfo* pItemData, const CleanOutcome& outcome);
+    // The bridge's answers: those of this controller's uninstalls go to
+    // SlotCleanDataResult with their records.
+    void SlotItemsCleaned(const ItemCleanAnswers& answers);
     void slotStartScanApp();
     void slotStartScanPlugin();
     void slotScanOver(int nType);
@@ -99,6 +104,7 @@ private:
     QPointer<CScanResult> m_pPluginScanResult;          // child of the result stack
     QPointer<QStackedWidget> m_pStackedWidget;
     CAppRecordKeeper m_records;                         // the application records (m_vecAppInfo)
+    QHash<CleanItemKey, ST_ItemInfo*> m_uninstalls;     // uninstalls asked for and not answered yet
     CDataFactory* m_pDataFactory = nullptr;             // owned; the last extension scan's tree
     CCleanRun* m_pPluginRun = nullptr;                  // child: the extension removal
     int m_nLastFailedNum = 0;

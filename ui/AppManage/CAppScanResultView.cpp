@@ -53,8 +53,9 @@ bool QuitRunningApplication(const QString& bundlePath)
     }
     CloseProcessTip tip(nullptr);
     // Only what runs from inside this bundle is ended, each by its pid.
-    tip.SetQuitter(
-        [](const QStringList& bundles) { appmanage::QuitBundles(bundles, CloseProcessTip::QuitWaitTimeout()); });
+    tip.SetQuitter([](const QStringList& bundles, QObject* context, CloseProcessTip::Ended ended) {
+        appmanage::QuitBundles(bundles, CloseProcessTip::QuitWaitTimeout(), context, std::move(ended));
+    });
     tip.AddApp(bundlePath);
     return tip.ShowDialog();
 }

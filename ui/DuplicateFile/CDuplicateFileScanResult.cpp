@@ -3,6 +3,7 @@
 #include "CDuplicateFileDelegate.h"
 #include "ClickLock.h"
 #include "CleanFailureNote.h"
+#include "CleanStopQuestion.h"
 #include "CleanOutcomeText.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
@@ -186,6 +187,11 @@ void CDuplicateFileScanResult::InitLook()
     m_pFailureNote = new CleanFailureNote(m_pCleanMark, reason, ui->treeView_result->viewport());
     m_pMovie = new QMovie(SkinImage(QStringLiteral("gif/cancelling.gif")), QByteArray(), ui->label_gif_cancleing);
     ui->label_gif_cancleing->setMovie(m_pMovie);
+    m_pStopQuestion = new CCleanStopQuestion(
+        {ui->pushButton_clean_cancel, ui->label_cleaningTips, ui->label_gif_cancleing, m_pMovie, ui->progressBar_Cleaning},
+        this);
+    connect(m_pStopQuestion, &CCleanStopQuestion::signalHold, this, &CDuplicateFileScanResult::signalCleanHold);
+    connect(m_pStopQuestion, &CCleanStopQuestion::signalStop, this, &CDuplicateFileScanResult::signalCleanStop);
     ui->label_gif_cancleing->hide();
 
     if (IsChineseLanguage()) {
@@ -461,7 +467,7 @@ void CDuplicateFileScanResult::slotClickedClean()
     emit signalClean();
 }
 
-void CDuplicateFileScanResult::slotUpdataProgressBar(void* item)
+void CDuplicateFileScanResult::slotUpdataProgressBar(CItemData* item)
 {
     // The root signals with null after every file whose deletion ended (and
     // after an original that leaves with its last copy), with itself when
@@ -484,21 +490,13 @@ void CDuplicateFileScanResult::slotUpdataProgressBar(void* item)
 
 void CDuplicateFileScanResult::slotClickedStopClean()
 {
-    // Nothing more is deleted while the user decides; the end of the
-    // deletion closes the question unanswered.
-    emit signalCleanHold(true);
-    if (!Confirm(tr("Are you sure you want to stop the process?"),
-                 tr("The remaining files will not be deleted after you stop."), true)) {
-        emit signalCleanHold(false);
-        return;
-    }
-    emit signalCleanStop();
-    emit signalCleanHold(false);
-    ui->pushButton_clean_cancel->hide();
-    ui->label_cleaningTips->setText(tr("Cancelling..."));
-    m_pMovie->start();
-    ui->label_gif_cancleing->show();
-    ui->progressBar_Cleaning->hide();
+    // The end of the deletion closes the question unanswered.
+    m_pStopQuestion->Ask(
+        [this] {
+            return Confirm(tr("Are you sure you want to stop the process?"),
+                           tr("The remaining files will not be deleted after you stop."), true);
+        },
+        tr("Cancelling..."));
 }
 
 bool CDuplicateFileScanResult::Confirm(const QString& text, QString details, bool closedByCleanEnd)

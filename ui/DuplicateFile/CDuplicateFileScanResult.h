@@ -14,6 +14,7 @@
 #include <memory>
 
 class CDuplicateFileDelegate;
+class CCleanStopQuestion;
 class CleanFailureNote;
 class QLabel;
 class QMovie;
@@ -39,8 +40,8 @@ class DuplicateFileScanResult;
 // home.
 //
 // Threads: interface thread only. The root's signalCleanFinish reaches
-// slotUpdataProgressBar on the interface thread (the clean worker posts its
-// results there).
+// slotUpdataProgressBar as the page's clean run shows the clean worker's
+// answers on the rows.
 class CDuplicateFileScanResult : public QWidget
 {
     Q_OBJECT
@@ -134,7 +135,7 @@ private slots:
     void on_pushButton_orderBytems_clicked();
     void on_pushButton_orderBySize_clicked();
     void on_pushButton_orderByType_clicked();
-    void slotUpdataProgressBar(void* item);
+    void slotUpdataProgressBar(CItemData* item);
 
 private:
     void InitLook();
@@ -164,6 +165,7 @@ private:
     // arrow starts with the descending image.
     ENTreeViewSortType m_enSortType = TREE_SORT_SIZE_DESC;
     QMovie* m_pMovie = nullptr;               // child of label_gif_cancleing
+    CCleanStopQuestion* m_pStopQuestion = nullptr;  // child
     QLabel* m_pCleanMark = nullptr;           // child of the result header; the mark of the last deletion
     CleanFailureNote* m_pFailureNote = nullptr;  // child of the mark: why the last deletion kept files
     CItemData* m_pRootItem = nullptr;         // not owned

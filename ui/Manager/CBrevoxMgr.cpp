@@ -3,7 +3,6 @@
 #include "CAppleSystemFunction.h"
 #include "CBrevoxThread.h"
 #include "CCallBackMgr.h"
-#include "CItemData.h"
 #include "CMacScanThread.h"
 #include "CommonTools.h"
 #include "log/LogHandler.h"
@@ -145,9 +144,7 @@ void CBrevoxMgr::InitModel()
 {
     if (!m_pCleanThread) {
         m_pCleanThread = new CBrevoxThread();
-        connect(m_pCleanThread, &CBrevoxThread::SignalCleanDataResult, this, &CBrevoxMgr::SignalCleanDataResult);
-        connect(m_pCleanThread, &CBrevoxThread::SignalCleanedWithSettingsKept, this,
-                &CBrevoxMgr::SignalCleanedWithSettingsKept);
+        connect(m_pCleanThread, &CBrevoxThread::SignalItemsCleaned, this, &CBrevoxMgr::SignalItemsCleaned);
         connect(m_pCleanThread, &CBrevoxThread::SignalCleanDataEnd, this, &CBrevoxMgr::SignalCleanDataEnd);
         connect(m_pCleanThread, &CBrevoxThread::SignalCleanHeld, this, &CBrevoxMgr::SignalCleanHeld);
     }
@@ -322,55 +319,58 @@ std::shared_ptr<IFileScanner> CBrevoxMgr::MakeCleanScanner(ENFirstLevelScanType 
     return m_cleanScanner;
 }
 
-bool CBrevoxMgr::StartClean(CItemData* node, ENFirstLevelScanType type, bool needRoot)
+bool CBrevoxMgr::StartClean(ItemCleanRequests requests, ENFirstLevelScanType type, bool askForTaskServer)
 {
     if (!m_pCleanThread) {
         return false;
     }
-    const WaitingClean request{MakeCleanScanner(type), QPointer<CItemData>(node), nullptr, type};
-    const bool asks = request.scanner && !m_bOnceFlag && needRoot;
-    m_bOnceFlag = m_bOnceFlag || asks;
-    // Also without a scanner: the request is answered by its end.
-    RequestClean(request, asks);
-    return request.scanner != nullptr;
+    WaitingClean request{MakeCleanScanner(type), std::move(requests), false, type};
+    const bool made = request.scanner != nullptr;
+    // Also without a scanner: the items are answered, then the end.
+    RequestClean(std::move(request), made && askForTaskServer);
+    return made;
 }
 
-bool CBrevoxMgr::AddCleanData(ST_ItemInfo* item)
+bool CBrevoxMgr::AddCleanData(ItemCleanRequest item)
 {
     if (!m_pCleanThread) {
         return false;
     }
-    const WaitingClean request{MakeCleanScanner(FIRST_SCAN_APPS), QPointer<CItemData>(), item, FIRST_SCAN_APPS};
-    // Without a scanner the uninstall is reported as failed.
-    RequestClean(request, request.scanner && item && item->nFirstType == FIRST_SCAN_APPS);
-    return request.scanner != nullptr && item != nullptr;
+    const bool application = item.record && item.record->nFirstType == FIRST_SCAN_APPS;
+    const bool listed = item.record != nullptr;
+    WaitingClean request{MakeCleanScanner(FIRST_SCAN_APPS), {}, true, FIRST_SCAN_APPS};
+    request.items.push_back(std::move(item));
+    const bool made = request.scanner != nullptr;
+    // Without a scanner the uninstall is answered as not finished.
+    RequestClean(std::move(request), made && application);
+    return made && listed;
 }
 
-void CBrevoxMgr::RequestClean(const WaitingClean& request, bool asksForServer)
+void CBrevoxMgr::RequestClean(WaitingClean request, bool asksForServer)
 {
     m_bCleanRequested = true;
     // Behind a request that waits for the server, every later one waits too:
     // the worker takes them in the order they were asked for.
     if (asksForServer || !m_waitingCleans.empty()) {
         m_bWaitingCleanAsked = m_bWaitingCleanAsked || asksForServer;
-        m_waitingCleans.push_back(request);
+        m_waitingCleans.push_back(std::move(request));
         AskForRootProcess();
         return;
     }
-    QueueClean(request, false);
+    QueueClean(std::move(request), false);
 }
 
-void CBrevoxMgr::QueueClean(const WaitingClean& request, bool stopped)
+void CBrevoxMgr::QueueClean(WaitingClean request, bool stopped)
 {
-    if (request.item != nullptr) {
-        // An uninstall: without a scanner it is reported as not done.
-        m_pCleanThread->AddCleanData(stopped ? nullptr : request.scanner, request.item);
+    CBrevoxThread::ScannerRef scanner = stopped ? nullptr : request.scanner;
+    if (request.uninstall) {
+        // Without a scanner it is answered as not done.
+        for (ItemCleanRequest& item : request.items) {
+            m_pCleanThread->AddCleanData(scanner, std::move(item));
+        }
         return;
     }
-    // A stopped request (or one whose tree went meanwhile) queues nothing
-    // and is answered by its end.
-    CItemData* node = stopped ? nullptr : request.node.data();
-    m_pCleanThread->StartClean(request.scanner, node, request.type,
+    m_pCleanThread->StartClean(std::move(scanner), std::move(request.items), request.type,
                                request.type != FIRST_SCAN_JUNK || m_bJunkScanRoot);
 }
 
@@ -391,8 +391,8 @@ void CBrevoxMgr::StopClean()
         std::deque<WaitingClean> stopped;
         stopped.swap(m_waitingCleans);
         m_bWaitingCleanAsked = false;
-        for (const WaitingClean& request : stopped) {
-            QueueClean(request, true);
+        for (WaitingClean& request : stopped) {
+            QueueClean(std::move(request), true);
         }
         CancelRootStartWithoutWaiters();
     }
@@ -408,11 +408,6 @@ void CBrevoxMgr::StopClean()
             }
         }
     }
-}
-
-void CBrevoxMgr::ResetOnceFlag()
-{
-    m_bOnceFlag = false;
 }
 
 void CBrevoxMgr::ForgetScanResults(ENFirstLevelScanType type)
@@ -481,8 +476,8 @@ void CBrevoxMgr::OnRootProcessAnswer(quint64 start, bool running)
         m_bWaitingCleanAsked = false;
         std::deque<WaitingClean> waiting;
         waiting.swap(m_waitingCleans);
-        for (const WaitingClean& request : waiting) {
-            QueueClean(request, false);
+        for (WaitingClean& request : waiting) {
+            QueueClean(std::move(request), false);
         }
     }
 }

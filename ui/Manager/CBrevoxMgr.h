@@ -4,6 +4,7 @@
 #include <BrevoxCore/ScanInterfaces.h>
 
 #include "CAppleSystemFunction.h"  // ERootStartFailure
+#include "ItemCleanRequest.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,6 @@
 
 class QTimer;
 
-class CItemData;
 class CBrevoxThread;
 class CMacScanThread;
 
@@ -26,9 +26,11 @@ class CMacScanThread;
 // worker, and starts the task server Scanvoy when work needs root.
 //
 // The module controllers call it on the interface thread. Items and the end
-// of a scan arrive through CCallBackMgr's signals; clean results as item
-// statuses in the trees, each with its outcome (and SignalCleanDataResult for
-// uninstalls), the end of a clean request as SignalCleanDataEnd.
+// of a scan arrive through CCallBackMgr's signals. A clean is asked for with
+// request values (ItemCleanRequest: a key, a copy of the record, how it is
+// cleaned), which a page's clean run makes from its tree (CCleanSelection);
+// the bridge answers each item by its key (SignalItemsCleaned) and each
+// request with SignalCleanDataEnd. It knows no tree of the pages.
 //
 // The start of the task server never blocks: work that needs it (a junk
 // scan, a clean request that asks for root, an uninstall) waits in the
@@ -99,30 +101,31 @@ public:
     // A root scan is asked again until it ends, so a stop that reached the
     // engine before its task began is not lost. Nothing while no scan runs.
     void StopScan();
-    // Queues the checked leaves under `node` on the clean worker with a new
-    // scanner of `type`; the first request since ResetOnceFlag that asks for
-    // root starts Scanvoy, and the request (with every clean request after
-    // it) waits for its answer. Exactly one SignalCleanDataEnd follows, also
-    // when nothing was queued or no scanner could be made (then false is
-    // returned). Junk items count as scanned through the task server when
-    // the last junk scan ran with it.
-    bool StartClean(CItemData* node, ENFirstLevelScanType type, bool needRoot);
-    // Queues one application record for uninstalling once Scanvoy answered
-    // (every uninstall asks for it); SignalCleanDataResult(item, outcome) and
+    // Cleans the items of `requests` in their order with a new scanner of
+    // `type`. askForTaskServer: Scanvoy is started first (unless it runs),
+    // and the request, with every clean request after it, waits for its
+    // answer (a page's run asks at its first category at most). Every item
+    // is answered (SignalItemsCleaned), then exactly one SignalCleanDataEnd
+    // follows, also when there are no items or no scanner could be made
+    // (then false is returned and the items are answered as not cleaned).
+    // Junk items count as scanned through the task server when the last
+    // junk scan ran with it.
+    bool StartClean(ItemCleanRequests requests, ENFirstLevelScanType type, bool askForTaskServer);
+    // Queues one application for uninstalling once Scanvoy answered (every
+    // uninstall asks for it); its answer, always with an outcome, and
     // SignalCleanDataEnd follow.
-    // The record stays the caller's.
-    bool AddCleanData(ST_ItemInfo* item);
-    // Ends the clean pass after the item in hand (the rest returns to idle);
-    // SignalCleanDataEnd follows, also when nothing was being cleaned (after
-    // any clean request at all). Requests that wait for Scanvoy end at once
-    // with nothing cleaned (an uninstall reports CLEAN_OUTCOME_NOT_FINISHED),
-    // and so does the engine's wait to reach the server for the item in hand.
+    bool AddCleanData(ItemCleanRequest request);
+    // Ends the clean pass after the item in hand (the rest is answered as not
+    // cleaned); SignalCleanDataEnd follows, also when nothing was being
+    // cleaned (after any clean request at all). Requests that wait for
+    // Scanvoy end at once with nothing cleaned (an uninstall is answered
+    // CLEAN_OUTCOME_NOT_FINISHED), and so does the engine's wait to reach the
+    // server for the item in hand.
     void StopClean();
     // Holds the clean worker before its next item (true; the item in hand
     // finishes, then SignalCleanHeld) or lets it go on (false). A stop ends
     // the hold; a new request does not.
     void HoldClean(bool hold);
-    void ResetOnceFlag();
     // The page dropped the results of the last scan of `type`: the engine
     // frees what it kept to check their deletion. Nothing while a clean
     // request is under way (its items are checked against it) or a scan of
@@ -166,10 +169,10 @@ public:
     bool ResetSeams();
 
 signals:
-    // An uninstall's result: done, or why not.
-    void SignalCleanDataResult(ST_ItemInfo* data, const CleanOutcome& outcome);
-    // As CBrevoxThread's: a row cleaned whose owner's settings kept a trace.
-    void SignalCleanedWithSettingsKept(int type, CItemData* row);
+    // Answers to the items of clean requests, by key: what each clean came
+    // to, or that an item was not cleaned (see ItemCleanAnswer). Every item
+    // is answered before its request's end. Interface thread.
+    void SignalItemsCleaned(const ItemCleanAnswers& answers);
     void SignalCleanDataEnd(int type);
     // A scan of `type` began on the scan thread, with root (through Scanvoy)
     // or without; a junk scan begins once Scanvoy answered, one stopped
@@ -202,8 +205,8 @@ private:
     // A clean request (a category's, or an uninstall's).
     struct WaitingClean {
         std::shared_ptr<IFileScanner> scanner;  // null: nothing can be cleaned
-        QPointer<CItemData> node;               // the category; null for an uninstall
-        ST_ItemInfo* item = nullptr;            // the uninstall's record (the caller's)
+        ItemCleanRequests items;                // an uninstall's: one
+        bool uninstall = false;
         ENFirstLevelScanType type = FIRST_SCAN_JUNK;
     };
     // Starts the scan thread on m_scanScanner (`stopped`: it ends at once).
@@ -211,10 +214,11 @@ private:
     bool ScanEndDelivered() const;
     // A clean request: it waits for Scanvoy's answer when it asks for the
     // server or an earlier request waits, else goes to the worker now.
-    void RequestClean(const WaitingClean& request, bool asksForServer);
-    // Hands a request to the clean worker; a stopped one cleans nothing and
-    // is answered by its end (an uninstall by CLEAN_OUTCOME_NOT_FINISHED).
-    void QueueClean(const WaitingClean& request, bool stopped);
+    void RequestClean(WaitingClean request, bool asksForServer);
+    // Hands a request to the clean worker; a stopped one cleans nothing: its
+    // items are answered as not cleaned (an uninstall with
+    // CLEAN_OUTCOME_NOT_FINISHED), then its end.
+    void QueueClean(WaitingClean request, bool stopped);
     // Asks the seam for Scanvoy unless a start is awaited already.
     void AskForRootProcess();
     // The answer of start `start`: the work that waits for it goes on.
@@ -235,7 +239,6 @@ private:
     bool m_bScanRoot = false;
     ERootStartFailure m_eRootStartFailure = ERootStartFailure::None;
     bool m_bJunkScanRoot = false;  // the last junk scan ran through Scanvoy
-    bool m_bOnceFlag = false;
     bool m_bCleanRequested = false;
     std::optional<WaitingScan> m_waitingScan;
     std::deque<WaitingClean> m_waitingCleans;  // in the order they were asked for

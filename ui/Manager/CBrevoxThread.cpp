@@ -1,7 +1,5 @@
 #include "CBrevoxThread.h"
 
-#include "CCallBackMgr.h"
-#include "CItemData.h"
 #include "UserDeletable.h"
 #include "log/LogHandler.h"
 
@@ -19,12 +17,16 @@ namespace {
 // Longest a delivery of results runs on the interface thread before it lets
 // the event loop go on (ms).
 constexpr int kDeliverySliceMs = 8;
+// Most answers handed over in one batch: the asker's work on them counts in
+// the slice.
+constexpr size_t kAnswersPerBatch = 256;
 
 }  // namespace
 
 CBrevoxThread::CBrevoxThread() : QThread(nullptr)
 {
     qRegisterMetaType<CleanOutcome>("CleanOutcome");
+    qRegisterMetaType<ItemCleanAnswers>("ItemCleanAnswers");
     start(QThread::InheritPriority);
 }
 
@@ -44,11 +46,6 @@ bool CBrevoxThread::Shutdown(int timeoutMs)
         m_wake.notify_all();
     }
     return timeoutMs < 0 ? wait() : wait(static_cast<unsigned long>(timeoutMs));
-}
-
-bool CBrevoxThread::IsNeedRootToClean(const ST_ItemInfo& item)
-{
-    return IsCleanedAsRoot(item.nFirstType, item.nSecondType, item.nThirdType);
 }
 
 void CBrevoxThread::SetRootProcessStatus(bool running)
@@ -90,25 +87,17 @@ quint64 CBrevoxThread::BeginRequest(int type)
     m_nLatestRequest = request;
     m_bEndPending = true;
     m_nEndType = type;
-    m_requests[request];
     return request;
 }
 
-void CBrevoxThread::ReturnToIdle(quint64 request, size_t entry)
+ItemCleanAnswer CBrevoxThread::NotCleaned(CleanItemKey key, bool uninstall)
 {
-    const auto it = m_requests.find(request);
-    if (it == m_requests.end() || entry >= it->second.size()) {
-        return;
-    }
-    const Entry& e = it->second[entry];
-    if (e.callerRecord) {
+    ItemCleanAnswer answer{key, std::nullopt};
+    if (uninstall) {
         // Stopped before its turn: nothing of it was touched.
-        CleanOutcome stopped;
-        stopped.why = CLEAN_OUTCOME_NOT_FINISHED;
-        emit SignalCleanDataResult(e.callerRecord, stopped);
-    } else if (e.node && e.node->m_eCleanStatus == CLEAN_STATUS_CLEANING) {
-        e.node->SetCleanStatus(CLEAN_STATUS_IDLE);
+        answer.outcome = CleanOutcome(CLEAN_OUTCOME_NOT_FINISHED);
     }
+    return answer;
 }
 
 void CBrevoxThread::StampIdentity(Task* task)
@@ -117,129 +106,77 @@ void CBrevoxThread::StampIdentity(Task* task)
     task->gid = platform::CurrentFileSystemGid();
 }
 
-int CBrevoxThread::StartClean(ScannerRef scanner, CItemData* node, ENFirstLevelScanType type, bool scanUsedServer)
+int CBrevoxThread::StartClean(ScannerRef scanner, ItemCleanRequests items, ENFirstLevelScanType type,
+                              bool scanUsedServer)
 {
-    // Items still queued from an earlier pass go back to idle; uninstall
-    // records stay queued.
-    std::vector<std::pair<quint64, size_t>> dropped;
+    // Items still queued from an earlier pass are answered as not cleaned;
+    // uninstalls stay queued.
+    ItemCleanAnswers dropped;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         if (m_bQuit) {
             return 0;
         }
         for (auto it = m_queue.begin(); it != m_queue.end();) {
-            const auto request = m_requests.find(it->request);
-            const bool uninstall = request != m_requests.end() && it->entry < request->second.size()
-                && request->second[it->entry].callerRecord;
-            if (uninstall) {
+            if (it->uninstall) {
                 ++it;
                 continue;
             }
-            dropped.emplace_back(it->request, it->entry);
+            dropped.push_back(NotCleaned(it->key, false));
             it = m_queue.erase(it);
         }
     }
-    for (const auto& item : dropped) {
-        ReturnToIdle(item.first, item.second);
+    if (!dropped.empty()) {
+        emit SignalItemsCleaned(dropped);
     }
 
-    // Walk the selection breadth-first and copy the records to clean.
-    std::vector<Entry> entries;
-    std::vector<Task> tasks;
-    CItemData* root = node;
-    if (scanner && root) {
-        std::deque<CItemData*> visit{root};
-        while (!visit.empty()) {
-            CItemData* current = visit.front();
-            visit.pop_front();
-            current->ResetCleanCache();
-            // A duplicate group's kept file is cleaned after its copies: the
-            // engine deletes a copy only while the file it duplicates is
-            // still there, so a whole group the user chose to delete would
-            // otherwise lose only its kept file.
-            std::vector<std::pair<Task, Entry>> keptLast;
-            for (int i = 0; i < current->DataCount(); ++i) {
-                // Unticked files are only marked: no object is made for them.
-                const CItemRef childRef = current->ChildRef(i);
-                if (!childRef || childRef.CheckState() == CHECK_STATE_DISABLED) {
-                    continue;
-                }
-                childRef.SetCleaningStatus();
-                if (childRef.EnteredByClean()) {
-                    visit.push_back(childRef.Object());
-                    continue;
-                }
-                if (!childRef.TakenByClean()) {
-                    continue;
-                }
-                RecordCopy copy(childRef.CopyItemInfo());
-                if (!copy) {
-                    continue;  // nothing to clean: the node keeps its mark
-                }
-                CItemData* child = childRef.Object();
-                const bool duplicate = copy->nFirstType == FIRST_SCAN_DUPLICATES && copy->pData != nullptr;
-                const bool keptFile = duplicate && DupRole(copy->pData->nFlag) == 0;
-                Task task;
-                task.scanner = scanner;
-                task.type = copy->nFirstType;
-                task.record = std::move(copy);
-                task.scanUsedServer = scanUsedServer;
-                // The user confirmed deleting this whole group (the result
-                // page marked it): the engine takes its last copy too.
-                if (duplicate) {
-                    task.group = current->GroupAnswer();
-                }
-                StampIdentity(&task);
-                if (keptFile) {
-                    keptLast.emplace_back(std::move(task), Entry{QPointer<CItemData>(child), nullptr});
-                    continue;
-                }
-                task.entry = entries.size();
-                tasks.push_back(std::move(task));
-                entries.push_back(Entry{QPointer<CItemData>(child), nullptr});
-            }
-            for (auto& kept : keptLast) {
-                kept.first.entry = entries.size();
-                tasks.push_back(std::move(kept.first));
-                entries.push_back(std::move(kept.second));
-            }
-        }
-    }
-
-    const int queued = static_cast<int>(tasks.size());
     std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop = false;
     const quint64 request = BeginRequest(type);
-    m_requests[request] = std::move(entries);
-    for (Task& task : tasks) {
+    int queued = 0;
+    for (ItemCleanRequest& item : items) {
+        if (!scanner) {
+            // Nothing can clean it: answered, in order, before the end.
+            m_outbox.push_back(Outcome{Outcome::kDropped, request, type, item.key, false, std::move(item.record), {}});
+            continue;
+        }
+        Task task;
         task.request = request;
+        task.key = item.key;
+        task.scanner = scanner;
+        task.record = std::move(item.record);
+        task.options = item.options;
+        task.type = task.record ? task.record->nFirstType : type;
+        task.scanUsedServer = scanUsedServer;
+        StampIdentity(&task);
         m_queue.push_back(std::move(task));
+        ++queued;
+    }
+    if (!m_outbox.empty()) {
+        PostDelivery();
     }
     m_wake.notify_all();
     return queued;
 }
 
-void CBrevoxThread::AddCleanData(ScannerRef scanner, ST_ItemInfo* item)
+void CBrevoxThread::AddCleanData(ScannerRef scanner, ItemCleanRequest item)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_bQuit) {
         return;
     }
     m_bStop = false;
-    const quint64 request = BeginRequest(item ? item->nFirstType : FIRST_SCAN_APPS);
-    if (item) {
-        Task task;
-        task.request = request;
-        task.scanner = std::move(scanner);
-        task.type = item->nFirstType;
-        StampIdentity(&task);
-        RecordCopy copy(new ST_ItemInfo);
-        if (CCallBackMgr::CopyStruct(item, copy.get())) {
-            task.record = std::move(copy);
-        }
-        m_requests[request].push_back(Entry{QPointer<CItemData>(), item});
-        m_queue.push_back(std::move(task));
-    }
+    const int type = item.record ? item.record->nFirstType : FIRST_SCAN_APPS;
+    Task task;
+    task.request = BeginRequest(type);
+    task.key = item.key;
+    task.uninstall = true;
+    task.scanner = std::move(scanner);
+    task.record = std::move(item.record);
+    task.options = item.options;
+    task.type = type;
+    StampIdentity(&task);
+    m_queue.push_back(std::move(task));
     m_wake.notify_all();
 }
 
@@ -307,7 +244,8 @@ CleanOutcome CBrevoxThread::CleanOne(Task& task)
         return CleanOutcomeOf(CLEAN_RESULT_WRONG_ITEM, false);
     }
     const ST_ItemInfo& record = *task.record;
-    const bool need = IsNeedRootToClean(record);
+    // Its kind is cleaned as root (ItemCleanRequest::Of).
+    const bool need = task.options.ThroughTaskServer();
     const bool running = m_bTaskServerRunning.load();
     const bool root = need && running;
     OSTREL_LOG_INFO("Clean %d Type, IsNeedRootToClean = %d, IsStartRootProcess = %d",
@@ -324,9 +262,8 @@ CleanOutcome CBrevoxThread::CleanOne(Task& task)
     // only when no task server that ran for its scan cleaned it, and this
     // process has no root's rights of its own.
     const bool rootCouldHaveDone = need && !(root && task.scanUsedServer) && platform::CurrentFileSystemUid() != 0;
-    CleanOptions how;
+    CleanOptions how = task.options;
     how.as = root ? CleanAs::kRoot : CleanAs::kUser;
-    how.group = task.group;
     CleanResult result = CLEAN_RESULT_NOT_FINISHED;
     try {
         result = task.scanner->Clean(record, how);
@@ -363,8 +300,8 @@ void CBrevoxThread::run()
     while (!m_bQuit) {
         if (m_bStop.load() && !m_queue.empty()) {
             for (Task& task : m_queue) {
-                m_outbox.push_back(
-                    Outcome{Outcome::kDropped, task.request, task.entry, task.type, std::move(task.record), {}});
+                m_outbox.push_back(Outcome{Outcome::kDropped, task.request, task.type, task.key, task.uninstall,
+                                           std::move(task.record), {}});
             }
             m_queue.clear();
             PostDelivery();
@@ -372,7 +309,8 @@ void CBrevoxThread::run()
         if (m_queue.empty()) {
             if (m_bEndPending) {
                 m_bEndPending = false;
-                m_outbox.push_back(Outcome{Outcome::kEnd, m_nLatestRequest, 0, m_nEndType, RecordCopy(), {}});
+                m_outbox.push_back(
+                    Outcome{Outcome::kEnd, m_nLatestRequest, m_nEndType, CleanItemKey(), false, RecordCopy(), {}});
                 PostDelivery();
             }
             m_bWaiting = true;
@@ -383,7 +321,7 @@ void CBrevoxThread::run()
         if (m_bHold) {
             // The item in hand has been reported; nothing more until the
             // hold ends (a stop drops the queue above once it wakes us).
-            m_outbox.push_back(Outcome{Outcome::kHeld, 0, 0, 0, RecordCopy(), {}});
+            m_outbox.push_back(Outcome{Outcome::kHeld, 0, 0, CleanItemKey(), false, RecordCopy(), {}});
             PostDelivery();
             m_wake.wait(lock, [this] { return !m_bHold || m_bStop.load() || m_bQuit; });
             m_bHold = m_bHold && !m_bStop.load() && !m_bQuit;
@@ -402,7 +340,7 @@ void CBrevoxThread::run()
         Pause(lock, pause);
         lock.unlock();
         const CleanOutcome why = CleanOne(task);
-        Outcome outcome{Outcome::kResult, task.request, task.entry, task.type, std::move(task.record), why};
+        Outcome outcome{Outcome::kResult, task.request, task.type, task.key, task.uninstall, std::move(task.record), why};
         task = Task();  // the scanner may go here
         lock.lock();
         m_outbox.push_back(std::move(outcome));
@@ -411,38 +349,6 @@ void CBrevoxThread::run()
 }
 
 // --- delivery (interface thread) ------------------------------------------------------
-
-void CBrevoxThread::Deliver(const Outcome& outcome)
-{
-    if (outcome.kind == Outcome::kDropped) {
-        ReturnToIdle(outcome.request, outcome.entry);
-        return;
-    }
-    const auto it = m_requests.find(outcome.request);
-    if (it == m_requests.end() || outcome.entry >= it->second.size()) {
-        return;
-    }
-    const Entry& entry = it->second[outcome.entry];
-    const CleanOutcome& why = outcome.why;
-    if (entry.callerRecord) {
-        emit SignalCleanDataResult(entry.callerRecord, why);
-        return;
-    }
-    if (!entry.node) {
-        return;  // its tree is gone
-    }
-    if (outcome.type == FIRST_SCAN_APPS) {
-        emit SignalCleanDataResult(entry.node->GetItemInfo(), why);
-        return;
-    }
-    if (why.why == CLEAN_OUTCOME_DONE_SETTINGS_KEPT) {
-        emit SignalCleanedWithSettingsKept(outcome.type, entry.node);
-    }
-    // Why it failed, before the status: the status's notices redraw the
-    // row and its mark.
-    entry.node->SetCleanOutcome(why);
-    entry.node->SetCleanStatus(why.Succeeded() ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED);
-}
 
 void CBrevoxThread::SlotDeliver()
 {
@@ -455,25 +361,41 @@ void CBrevoxThread::SlotDeliver()
     }
     QElapsedTimer slice;
     slice.start();
-    // Status changes of one slice reach the tree models as one list each.
-    std::optional<CItemData::NoticeBatch> notices;
-    notices.emplace();
+    // Answers go out in batches: before an end or a hold (the asker is up to
+    // date by then), when a batch is full and at the end of the slice.
+    ItemCleanAnswers batch;
+    auto handOver = [this, &batch] {
+        if (batch.empty()) {
+            return;
+        }
+        ItemCleanAnswers answers;
+        answers.swap(batch);
+        emit SignalItemsCleaned(answers);
+    };
     while (!m_inHand.empty()) {
         const Outcome outcome = std::move(m_inHand.front());
         m_inHand.pop_front();
         try {
-            if (outcome.kind == Outcome::kEnd) {
-                notices.reset();  // the models are up to date before the end
+            switch (outcome.kind) {
+            case Outcome::kResult:
+                batch.push_back(ItemCleanAnswer{outcome.key, outcome.why});
+                break;
+            case Outcome::kDropped:
+                batch.push_back(NotCleaned(outcome.key, outcome.uninstall));
+                break;
+            case Outcome::kEnd:
+                handOver();
                 m_nAnsweredSeq.store(outcome.request);
-                m_requests.erase(m_requests.begin(), m_requests.upper_bound(outcome.request));
                 emit SignalCleanDataEnd(outcome.type);
-                notices.emplace();
-            } else if (outcome.kind == Outcome::kHeld) {
-                notices.reset();  // the results before the hold are shown
+                break;
+            case Outcome::kHeld:
+                handOver();
                 emit SignalCleanHeld();
-                notices.emplace();
-            } else {
-                Deliver(outcome);
+                break;
+            }
+            if (batch.size() >= kAnswersPerBatch
+                || (slice.elapsed() >= kDeliverySliceMs && !m_inHand.empty())) {
+                handOver();
             }
         } catch (const std::exception& e) {
             OSTREL_LOG_ERROR("clean result not shown: %s", e.what());
@@ -485,5 +407,10 @@ void CBrevoxThread::SlotDeliver()
             PostDelivery();
             break;
         }
+    }
+    try {
+        handOver();
+    } catch (...) {
+        OSTREL_LOG_ERROR("clean results not shown");
     }
 }

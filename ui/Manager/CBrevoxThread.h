@@ -3,57 +3,56 @@
 #include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanInterfaces.h>
 
+#include "ItemCleanRequest.h"
+
 #include <QMetaType>
 #include <QObject>
-#include <QPointer>
 #include <QThread>
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include <sys/types.h>
 
-class CItemData;
-
 Q_DECLARE_METATYPE(CleanOutcome)
 
 // The persistent clean worker: cleans queued items one at a time.
 //
 // Division of work. The worker thread only pauses, calls the scanner's Clean
-// (with root through the task server when the item needs it and the server
-// runs; once more without root when that fails), reads the result as the
-// outcome the row shows (CleanOutcomeOf: there alone it is known whether
-// administrator rights would have helped) and posts (item, outcome) to the
-// interface thread. Each item is cleaned with the file-system identity
-// of the thread that asked for it (the program's own, as a rule), so a clean
-// never acts with more rights than the page that asked. The interface thread alone touches the trees: it
-// walks the selection when a request comes, sets each item's clean status
-// (CLEANED or FAILED, with the outcome that tells why, CItemData::
-// SetCleanOutcome) when its result arrives, returns dropped items to IDLE,
-// and emits the two signals. Results reach the interface thread in batches,
-// so a bound tree model drops neighbouring rows at once.
+// (through the task server when the item's options say so and the server
+// runs; once more in this process when the server could not be reached or
+// refused it), reads the result as the outcome the row shows
+// (CleanOutcomeOf: there alone it is known whether administrator rights
+// would have helped) and posts (key, outcome) to the interface thread. Each
+// item is cleaned with the file-system identity of the thread that asked
+// for it (the program's own, as a rule), so a clean never acts with more
+// rights than the page that asked. It knows no page and no tree: what it
+// cleans are the request values its askers made (ItemCleanRequest), and on
+// the interface thread it answers them by key (SignalItemsCleaned), in
+// batches, so the asker can show a batch of rows leaving at once.
 //
-// Ownership. The worker cleans its own copy of each record, so a tree may be
-// deleted while its items are being cleaned (later results for it are
-// dropped). Each queued item holds the scanner it was queued with, so a new
-// request never destroys a scanner that is inside Clean; the last holder
-// hands it back to the engine.
+// Ownership. Each queued item is its asker's copy of a record, so a page may
+// drop its tree while its items are being cleaned. Each queued item holds
+// the scanner it was queued with, so a new request never destroys a scanner
+// that is inside Clean; the last holder hands it back to the engine.
 //
-// Ends. Every request (StartClean, AddCleanData) is answered by exactly one
-// SignalCleanDataEnd, also a request that queued nothing; requests made
-// while earlier ones are still under way share the end that follows when the
-// queue runs empty. StopClean ends a pass after the item in hand; while
+// Answers and ends. Every item is answered once: with its outcome, or, when
+// it is not cleaned (a stop, a later StartClean, no scanner), without one
+// (an uninstall with CLEAN_OUTCOME_NOT_FINISHED). Every request (StartClean,
+// AddCleanData) is answered by exactly one SignalCleanDataEnd, after the
+// answers to its items, also a request that queued nothing; requests made
+// while earlier ones are still under way share the end that follows when
+// the queue runs empty. StopClean ends a pass after the item in hand; while
 // nothing is under way it answers with an end of its own (after any request
 // at all), so a caller waiting for one never hangs.
 //
 // Holding. HoldClean(true) keeps the worker from taking its next item (the
-// item in hand finishes and its result is delivered), and SignalCleanHeld
+// item in hand finishes and its answer is delivered), and SignalCleanHeld
 // follows once it waits; HoldClean(false) lets it go on. A stop or the end
 // of the thread ends the hold; a new request does not: the hold is its
 // asker's until it lets go, so nothing queued meanwhile, whatever page or
@@ -79,23 +78,19 @@ public:
     ~CBrevoxThread() override;
 
     // --- interface thread ---------------------------------------------------
-    // Walks the selection under `node`: every selectable child
-    // of a visited node is marked CLEANING, checked leaves are queued, partly
-    // checked and checked inner nodes are visited; `node` itself is neither
-    // marked nor queued. Items still queued from an earlier StartClean go back
-    // to IDLE. Returns how many items were queued. A null scanner or node
-    // queues nothing (the end follows all the same). scanUsedServer: the
-    // scan that listed the items ran through the task server (a junk scan
-    // as root; the other kinds' server checks them when they are cleaned);
-    // it tells whether a refusal of one needs an administrator
-    // (CleanOutcomeOf). The files of a duplicate group the page marked
-    // confirmed whole (CItemData::SetGroupAnswer) are queued with
-    // that answer (CleanOptions::group).
-    int StartClean(ScannerRef scanner, CItemData* node, ENFirstLevelScanType type, bool scanUsedServer = true);
-    // Queues one application record for uninstalling; its result comes as
-    // SignalCleanDataResult(item, outcome) with this same pointer (the record
-    // stays the caller's). Without a scanner the result is a failure.
-    void AddCleanData(ScannerRef scanner, ST_ItemInfo* item);
+    // Queues the items of one request, in their order (a page's selection,
+    // CCleanSelection). Items still queued from an earlier StartClean are
+    // answered now, as not cleaned; uninstalls stay queued. Returns how many
+    // items were queued. Without a scanner nothing is queued and every item
+    // is answered as not cleaned (the end follows all the same).
+    // scanUsedServer: the scan that listed the items ran through the task
+    // server (a junk scan as root; the other kinds' server checks them when
+    // they are cleaned); it tells whether a refusal of one needs an
+    // administrator (CleanOutcomeOf).
+    int StartClean(ScannerRef scanner, ItemCleanRequests items, ENFirstLevelScanType type, bool scanUsedServer = true);
+    // Queues one application for uninstalling; its answer always carries an
+    // outcome (without a scanner, or dropped by a stop: not finished).
+    void AddCleanData(ScannerRef scanner, ItemCleanRequest item);
     void StopClean();
     // Keeps the worker from taking its next item (true) or lets it go on.
     void HoldClean(bool hold);
@@ -122,17 +117,9 @@ public:
     // `timeoutMs`; true when it ended. No request is served afterwards.
     bool Shutdown(int timeoutMs);
 
-    // Wi-Fi networks, and every junk, application and plug-in item.
-    static bool IsNeedRootToClean(const ST_ItemInfo& item);
-
 signals:
-    // An uninstall's (or an application item's) result: done, or why not.
-    void SignalCleanDataResult(ST_ItemInfo* data, const CleanOutcome& outcome);
-    // A row of a page's tree was cleaned, but for what the owner's settings
-    // file keeps of it (CLEAN_OUTCOME_DONE_SETTINGS_KEPT): the page may say
-    // so. Comes right before the row's status turns to cleaned (the row
-    // leaves the page after it); `type` is its page's first-level type.
-    void SignalCleanedWithSettingsKept(int type, CItemData* row);
+    // Answers to queued items, in the order they were cleaned or dropped.
+    void SignalItemsCleaned(const ItemCleanAnswers& answers);
     // The first-level type of the last item taken (of the last request when
     // it queued nothing).
     void SignalCleanDataEnd(int type);
@@ -152,13 +139,13 @@ private:
     // One queued item (worker side).
     struct Task {
         quint64 request = 0;
-        size_t entry = 0;  // index into the request's entries
+        CleanItemKey key;
+        bool uninstall = false;  // answered with an outcome also when dropped
         ScannerRef scanner;
         RecordCopy record;
+        CleanOptions options;
         int type = 0;
         bool scanUsedServer = true;  // see StartClean
-        // The user's answer for a duplicate whose group is deleted whole.
-        DupGroupAnswer group = DupGroupAnswer::kKeepOneCopy;
         // The file-system identity of the thread that asked for it.
         uid_t uid = 0;
         gid_t gid = 0;
@@ -167,23 +154,19 @@ private:
     struct Outcome {
         enum Kind { kResult, kDropped, kEnd, kHeld } kind;
         quint64 request;  // kEnd: every request up to this one is answered
-        size_t entry;
         int type;         // kEnd: the type the end carries
+        CleanItemKey key;
+        bool uninstall;
         // The copy that was cleaned, freed on the interface thread that made
         // it (freeing on another thread makes both wait for the allocator).
         RecordCopy record;
         CleanOutcome why;  // kResult: what the item's clean came to
     };
-    // One queued item (interface side).
-    struct Entry {
-        QPointer<CItemData> node;          // null for an uninstall record
-        ST_ItemInfo* callerRecord = nullptr;  // the uninstall record, reported back
-    };
 
     quint64 BeginRequest(int type);  // under m_mutex
     void PostDelivery();             // under m_mutex
-    void ReturnToIdle(quint64 request, size_t entry);
-    void Deliver(const Outcome& outcome);
+    // The answer for an item that was not cleaned.
+    static ItemCleanAnswer NotCleaned(CleanItemKey key, bool uninstall);
     // Under m_mutex (released while pausing).
     void Pause(std::unique_lock<std::mutex>& lock, int milliseconds);
     // Cleans the task's item with the identity and the answers it carries,
@@ -220,6 +203,5 @@ private:
     // --- interface thread ---------------------------------------------------------
     quint64 m_nRequestSeq = 0;    // requests made
     std::atomic<quint64> m_nAnsweredSeq{0};  // requests whose end was emitted
-    std::map<quint64, std::vector<Entry>> m_requests;
     std::deque<Outcome> m_inHand;
 };

@@ -98,6 +98,8 @@ CPrivacyEraseMgr::CPrivacyEraseMgr(QStackedWidget* stack) : QObject(nullptr), m_
 {
     m_pCleanRun = new CCleanRun(FIRST_SCAN_PRIVACY, this);
     connect(m_pCleanRun, &CCleanRun::signalEnded, this, &CPrivacyEraseMgr::FinishCleanRun);
+    connect(m_pCleanRun, &CCleanRun::signalCleanedWithSettingsKept, this,
+            &CPrivacyEraseMgr::slotCleanedWithSettingsKept);
     InitData();
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshMs);
@@ -130,10 +132,6 @@ void CPrivacyEraseMgr::InitConnect()
     CCallBackMgr* callback = CCallBackMgr::GetInstance();
     connect(callback, &CCallBackMgr::signalPrivacyEraseCallback, this, &CPrivacyEraseMgr::slotAddScanData);
     connect(callback, &CCallBackMgr::signalScanEnd, this, &CPrivacyEraseMgr::slotScanEnd);
-    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
-        connect(bridge, &CBrevoxMgr::SignalCleanedWithSettingsKept, this,
-                &CPrivacyEraseMgr::slotCleanedWithSettingsKept);
-    }
 }
 
 QString CPrivacyEraseMgr::GetAppPath(int type) const
@@ -874,9 +872,9 @@ void CPrivacyEraseMgr::slotCleanStop()
     m_pCleanRun->Stop();
 }
 
-void CPrivacyEraseMgr::slotCleanedWithSettingsKept(int type, CItemData* row)
+void CPrivacyEraseMgr::slotCleanedWithSettingsKept(CItemData* row)
 {
-    if (type == FIRST_SCAN_PRIVACY && row != nullptr && m_pCleanRun->IsRunning()) {
+    if (row != nullptr && m_pCleanRun->IsRunning()) {
         m_settingsKeptRows << row->GetDisplayName();
     }
 }

@@ -120,7 +120,7 @@ public slots:
     void slotCleanStop();
     // A row was erased but for the sites' scores its browser's settings
     // keep (they could not be rewritten): the page says so after the run.
-    void slotCleanedWithSettingsKept(int type, CItemData* row);
+    void slotCleanedWithSettingsKept(CItemData* row);
 
 private:
     explicit CPrivacyEraseMgr(QStackedWidget* stack);

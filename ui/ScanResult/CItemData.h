@@ -83,10 +83,9 @@ public:
     // node without one.
     ST_ItemInfo* CopyItemInfo() const;
 
-    // How a clean walks a selection (the clean worker, and the clean run
-    // asking what it will take): a row with children is entered unless it
-    // is disabled or unticked; a leaf is taken when it is ticked (a
-    // disabled leaf never is).
+    // How a clean walks a selection (CCleanSelection, the one walk): a row
+    // with children is entered unless it is disabled or unticked; a leaf is
+    // taken when it is ticked (a disabled leaf never is).
     bool EnteredByClean() const;
     bool TakenByClean() const;
 
@@ -108,8 +107,9 @@ private:
 // of every ancestor, a failure adds them to the failed counters.
 //
 // Threads: a tree belongs to the interface thread. Every operation, every
-// status change and every signal happens there; the clean worker posts its
-// results to the interface thread, which sets the statuses.
+// status change and every signal happens there; the clean worker answers on
+// the interface thread, where the page's clean run sets the statuses
+// (CCleanRun, CCleanSelection::Show).
 //
 // Memory: the leaves the factory makes for found files are compact blocks
 // (their state and the record in CompactRecord form, about 160 bytes for a
@@ -219,8 +219,8 @@ public:
     bool isOriginalFile() const;
     // A duplicate group node's answer: whether the user confirmed deleting
     // every file of the group (kWholeGroupConfirmed) or not. The result page
-    // sets it on every group at each delete request; the clean worker hands
-    // the group's files to the engine with it (CleanOptions::group).
+    // sets it on every group at each delete request; the clean's selection
+    // puts it in the requests of the group's files (CleanOptions::group).
     void SetGroupAnswer(DupGroupAnswer answer) { m_eGroupAnswer = answer; }
     DupGroupAnswer GroupAnswer() const { return m_eGroupAnswer; }
 
@@ -287,8 +287,8 @@ public:
     // failed, for CLEAN_OUTCOME_SYSTEM_ERROR and CLEAN_OUTCOME_WAITS_ASIDE
     // the system's error number (0 otherwise), and for the latter the hidden
     // name the copy waits under (kept with the node's other texts). The
-    // clean worker sets it with the result's status; the failure mark's tool
-    // tip tells it (CleanOutcomeText). Interface thread.
+    // page's clean run sets it with the answer's status; the failure mark's
+    // tool tip tells it (CleanOutcomeText). Interface thread.
     void SetCleanOutcome(const CleanOutcome& outcome);
     ENCleanOutcome GetCleanOutcome() const { return m_cleanOutcome.why; }
     int GetCleanError() const { return m_cleanOutcome.systemError; }
@@ -335,7 +335,7 @@ public:
 signals:
     // A node whose status was set (itself), or a root after the counters of
     // its tree changed (null).
-    void signalCleanFinish(void* item);
+    void signalCleanFinish(CItemData* item);
     // From a tree's root: leaves of the tree whose clean ended (8, 16, 32,
     // 64), in order. The tree model's one connection.
     void signalLeavesCleanFinish(const QVector<CItemData*>& leaves);

@@ -10,6 +10,7 @@
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
 #include "CleanFailureNote.h"
+#include "CleanStopQuestion.h"
 #include "FinishedMark.h"
 #include "LeaveResultsQuestion.h"
 #include "SecondItem.h"
@@ -451,6 +452,11 @@ void CScanResult::InitView()
 
     m_pMovie = new QMovie(Image("gif/cancelling.gif"), QByteArray(), ui->label_gif_cancleing);
     ui->label_gif_cancleing->setMovie(m_pMovie);
+    m_pStopQuestion = new CCleanStopQuestion(
+        {ui->pushButton_clean_cancel, ui->label_cleaningTips, ui->label_gif_cancleing, m_pMovie, ui->progressBar_Cleaning},
+        this);
+    connect(m_pStopQuestion, &CCleanStopQuestion::signalHold, this, &CScanResult::signalCleanHold);
+    connect(m_pStopQuestion, &CCleanStopQuestion::signalStop, this, &CScanResult::signalCleanStop);
     ui->label_gif_cancleing->hide();
 
     switch (m_enScanType) {
@@ -846,10 +852,9 @@ void CScanResult::slotCheckBoxClicked()
     emit signalCheckboxChange(ui->checkBox_sceond_all->checkState());
 }
 
-void CScanResult::slotSecondItemClicked(void* pItem)
+void CScanResult::slotSecondItemClicked(SecondItem* item)
 {
-    emit signalSecondItemClicked(pItem);
-    auto* item = static_cast<SecondItem*>(pItem);
+    emit signalSecondItemClicked(item);
     if (m_mapSecondToThird.contains(item)) {
         ui->stackedWidget_third->setCurrentWidget(m_mapSecondToThird.value(item));
     }
@@ -873,7 +878,7 @@ void CScanResult::slotCheckedDataSizeChanged()
     }
 }
 
-void CScanResult::slotUpdataProgressBar(void*)
+void CScanResult::slotUpdataProgressBar(CItemData*)
 {
     int value = 100;
     if (m_nCleanTotal > 0) {
@@ -919,19 +924,7 @@ void CScanResult::slotClickedStopClean()
         details = tr("The remaining files will not be deleted after you stop.");
         break;
     }
-    // Nothing more is cleaned while the user decides.
-    emit signalCleanHold(true);
-    if (!Confirm(question, details)) {
-        emit signalCleanHold(false);
-        return;
-    }
-    emit signalCleanStop();
-    emit signalCleanHold(false);
-    ui->pushButton_clean_cancel->hide();
-    ui->label_cleaningTips->setText(tr("Cancelling..."));
-    m_pMovie->start();
-    ui->label_gif_cancleing->show();
-    ui->progressBar_Cleaning->hide();
+    m_pStopQuestion->Ask([&] { return Confirm(question, details); }, tr("Cancelling..."));
 }
 
 void CScanResult::slotClickedBackHome()

@@ -9,6 +9,7 @@
 
 #include "CItemData.h"
 class CThirdItem;
+class CCleanStopQuestion;
 class CleanFailureNote;
 class QMovie;
 class SecondItem;
@@ -98,7 +99,7 @@ signals:
     // (false).
     void signalCleanHold(bool hold);
     void signalViewHide();
-    void signalSecondItemClicked(void* item);
+    void signalSecondItemClicked(SecondItem* item);
     void signalCheckboxChange(Qt::CheckState state);
 
 public slots:
@@ -108,10 +109,10 @@ public slots:
     void slotCheckBoxClicked();
     void slotClickedBackHome();
     void slotCheckBoxSecondAllStateChanged(int state);
-    void slotSecondItemClicked(void* pItem);
+    void slotSecondItemClicked(SecondItem* pItem);
     void slotCheckboxAllChange();
     void slotCheckedDataSizeChanged();
-    void slotUpdataProgressBar(void*);
+    void slotUpdataProgressBar(CItemData*);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -140,6 +141,7 @@ private:
     int m_nCleanDone = 0;
     ENFirstLevelScanType m_enScanType;
     QMovie* m_pMovie = nullptr;         // child of the animation label
+    CCleanStopQuestion* m_pStopQuestion = nullptr;  // child
     QString m_strCleaningTips;
     QPointer<CItemData> m_pRootData;    // not owned
     CleanFailureNote* m_pFailureNote = nullptr;  // child of the header's mark

@@ -380,9 +380,8 @@ void CThirdItem::slotTreeNodeCheckBoxChanged(ENSecondLevelScanType, int state)
     ui->checkBox_third_all->setCheckState(static_cast<Qt::CheckState>(state));
 }
 
-void CThirdItem::slotCheckBoxAllChanged(void* param)
+void CThirdItem::slotCheckBoxAllChanged(CItemData* category)
 {
-    auto* category = static_cast<CItemData*>(param);
     if (category == nullptr) {
         return;
     }

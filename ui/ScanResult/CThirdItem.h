@@ -51,7 +51,7 @@ public slots:
     void slotTreeNodeCheckBoxChanged(ENSecondLevelScanType enType, int state);
     void on_pushButton_order_byname_clicked();
     void on_pushButton_order_bysize_clicked();
-    void slotCheckBoxAllChanged(void* param);
+    void slotCheckBoxAllChanged(CItemData* category);
     void slotCheckBoxChanged(Qt::CheckState state);
 
 private:

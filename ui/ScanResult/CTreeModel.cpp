@@ -438,9 +438,9 @@ void CTreeModel::UpdataItemdataCheckState(CItemData* node)
 
 // --- the end of cleans ---------------------------------------------------------------------
 
-void CTreeModel::slotCleanFinish(void* node)
+void CTreeModel::slotCleanFinish(CItemData* node)
 {
-    ProcessEndedLeaves(QVector<CItemData*>{static_cast<CItemData*>(node)});
+    ProcessEndedLeaves(QVector<CItemData*>{node});
 }
 
 void CTreeModel::SlotLeavesCleanFinish(const QVector<CItemData*>& leaves)

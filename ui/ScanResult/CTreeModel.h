@@ -117,7 +117,7 @@ public:
 public slots:
     // The end of one leaf's clean (status 8, 16, 32 or 64); other statuses
     // are ignored. The tree's notices reach the model without it.
-    void slotCleanFinish(void* node);
+    void slotCleanFinish(CItemData* node);
 
 private slots:
     void SlotLeavesCleanFinish(const QVector<CItemData*>& leaves);

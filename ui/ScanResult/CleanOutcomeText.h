@@ -11,7 +11,7 @@
 class CItemData;
 
 // What the failure mark of a result row tells: why the item was not
-// cleaned, from the outcome the clean worker kept on the row
+// cleaned, from the outcome the clean worker answered, kept on the row
 // (CItemData::GetCleanOutcome). Texts in the interface language (context
 // "CleanOutcomeText"). Interface thread.
 class CleanOutcomeText

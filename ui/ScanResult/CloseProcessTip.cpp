@@ -4,6 +4,7 @@
 #include "CommonTools.h"
 #include "EntryIcon.h"
 #include "FormBuild.h"
+#include "ProcessEndWait.h"
 #include "ZxDrawLabel.h"
 #include "ZxLabel.h"
 #include "ZxStyleButton.h"
@@ -16,7 +17,6 @@
 #include <platform/Settings.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -27,18 +27,18 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSpacerItem>
+#include <QPointer>
 #include <QTableWidget>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
 std::atomic<int> g_quitWaitMs{CloseProcessTip::kDefaultQuitWaitMs};
-constexpr int kQuitPollMs = 20;
 
 // The names among `names` of which some process of the user still runs: one
 // whose executable bears the name, or runs the application's Linux build
@@ -323,33 +323,22 @@ int CloseProcessTip::QuitWaitTimeout()
     return g_quitWaitMs.load();
 }
 
-bool CloseProcessTip::QuitApplications(const QStringList& names)
+void CloseProcessTip::QuitApplications(const QStringList& names, QObject* context, Ended ended)
 {
-    QSet<QString> pending;
+    auto pending = std::make_shared<QSet<QString>>();
     for (const QString& name : names) {
         if (!name.isEmpty()) {
             CommonTools::KillProcess(name);
-            pending.insert(name);
+            pending->insert(name);
         }
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (!pending.isEmpty()) {
-        pending = StillRunning(pending);
-        if (pending.isEmpty()) {
-            break;
-        }
-        if (clock.elapsed() >= g_quitWaitMs.load()) {
-            const QStringList left(pending.begin(), pending.end());
-            CommonTools::PrintLogInfo(QStringLiteral("[CloseProcessTip] still running after %1 ms: %2")
-                                          .arg(clock.elapsed())
-                                          .arg(left.join(QStringLiteral(", "))));
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(kQuitPollMs);
-    }
-    return true;
+    WaitForProcessesToEnd(
+        context, QStringLiteral("CloseProcessTip"),
+        [pending]() {
+            *pending = StillRunning(*pending);
+            return QStringList(pending->begin(), pending->end());
+        },
+        g_quitWaitMs.load(), std::move(ended));
 }
 
 bool CloseProcessTip::ShowDialog()
@@ -365,41 +354,72 @@ bool CloseProcessTip::ShowDialog()
     return exec() != QDialog::Accepted;
 }
 
+void CloseProcessTip::Quit(const QStringList& paths, std::function<void()> then)
+{
+    m_quitPaths.append(paths);
+    SetQuitting(true);
+    const QPointer<CloseProcessTip> self(this);
+    Ended ended = [self, then = std::move(then)](bool) {
+        if (!self) {
+            return;
+        }
+        self->SetQuitting(false);
+        then();
+        if (self->m_closeAfterQuit && self->isVisible()) {
+            self->QDialog::done(*self->m_closeAfterQuit);
+        }
+        self->m_closeAfterQuit.reset();
+    };
+    if (m_quitter) {
+        m_quitter(paths, this, std::move(ended));
+        return;
+    }
+    QStringList names;
+    for (const QString& path : paths) {
+        names.append(CommonTools::GetAppName(path));
+    }
+    QuitApplications(names, this, std::move(ended));
+}
+
+void CloseProcessTip::SetQuitting(bool quitting)
+{
+    // Until the applications have exited the prompt takes no answer (what
+    // was pressed before the wait began is answered after it).
+    m_bQuitting = quitting;
+    ui->tableWidget_appinfo->setEnabled(!quitting);
+    ui->pushButton_ignore->setEnabled(!quitting);
+    ui->pushButton_exitall->setEnabled(!quitting);
+}
+
+void CloseProcessTip::done(int result)
+{
+    if (m_bQuitting) {
+        m_closeAfterQuit = result;
+        return;
+    }
+    QDialog::done(result);
+}
+
 void CloseProcessTip::slotCloseProcess(QString strAppPath)
 {
-    m_quitPaths.append(strAppPath);
-    if (m_quitter) {
-        m_quitter({strAppPath});
-    } else {
-        QuitApplications({CommonTools::GetAppName(strAppPath)});
-    }
-    for (int row = 0; row < ui->tableWidget_appinfo->rowCount(); ++row) {
-        auto* item = qobject_cast<CloseAppItem*>(ui->tableWidget_appinfo->cellWidget(row, 0));
-        if (item != nullptr && item->GetAppInfo() == strAppPath) {
-            ui->tableWidget_appinfo->removeRow(row);  // deletes the row's widget
-            break;
+    Quit({strAppPath}, [this, strAppPath] {
+        for (int row = 0; row < ui->tableWidget_appinfo->rowCount(); ++row) {
+            auto* item = qobject_cast<CloseAppItem*>(ui->tableWidget_appinfo->cellWidget(row, 0));
+            if (item != nullptr && item->GetAppInfo() == strAppPath) {
+                ui->tableWidget_appinfo->removeRow(row);  // deletes the row's widget
+                break;
+            }
         }
-    }
-    m_listAppPath.removeOne(strAppPath);
-    if (m_listAppPath.isEmpty()) {
-        reject();
-    }
+        m_listAppPath.removeOne(strAppPath);
+        if (m_listAppPath.isEmpty()) {
+            reject();
+        }
+    });
 }
 
 void CloseProcessTip::slotCloseAll()
 {
-    m_quitPaths.append(m_listAppPath);
-    if (m_quitter) {
-        m_quitter(m_listAppPath);
-        reject();
-        return;
-    }
-    QStringList names;
-    for (const QString& path : m_listAppPath) {
-        names.append(CommonTools::GetAppName(path));
-    }
-    QuitApplications(names);
-    reject();
+    Quit(m_listAppPath, [this] { reject(); });
 }
 
 void CloseProcessTip::slotIgnore()

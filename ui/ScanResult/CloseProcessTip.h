@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class Ui_CloseAppItem;
 class Ui_CloseProcessTip;
@@ -53,9 +54,12 @@ private:
 // a browser of Chrome's family the process that holds its profile's lock,
 // then waits (a few seconds at most) until they have exited and the lock is let go,
 // so the caller's operation does not race an application writing its files
-// on the way out. The prompt tells its caller only how it was left.
+// on the way out. The wait blocks nothing: the prompt stays open, its
+// buttons disabled and a close held back, until it is over, and only then
+// goes on (a row leaves, or the prompt closes). The prompt tells its caller
+// only how it was left.
 //
-// Interface thread only; ShowDialog runs a nested event loop.
+// Interface thread only; ShowDialog runs the prompt's modal event loop.
 class CloseProcessTip : public QDialog
 {
     Q_OBJECT
@@ -75,9 +79,11 @@ public:
 
     // How this prompt quits applications (given their bundle paths) in place
     // of QuitApplications by name: the application manager ends only what
-    // runs from inside the bundle being uninstalled. Null restores the
-    // default.
-    using Quitter = std::function<void(const QStringList& bundlePaths)>;
+    // runs from inside the bundle being uninstalled. It asks them to quit
+    // and calls `ended` once they have exited (or its wait gave up), without
+    // blocking. Null restores the default.
+    using Ended = std::function<void(bool allExited)>;
+    using Quitter = std::function<void(const QStringList& bundlePaths, QObject* context, Ended ended)>;
     void SetQuitter(Quitter quitter) { m_quitter = std::move(quitter); }
 
     // The longest a quit waits for the applications to exit (milliseconds;
@@ -86,11 +92,16 @@ public:
     static constexpr int kDefaultQuitWaitMs = 5000;
     static void SetQuitWaitTimeout(int milliseconds);
     static int QuitWaitTimeout();
-    // Ends the processes of each application name and waits until none of
-    // the user's processes bears one of the names or runs one's Linux build
-    // (or the time-out passes);
-    // true when all have exited. Painting goes on meanwhile; input waits.
-    static bool QuitApplications(const QStringList& names);
+    // Ends the processes of each application name, then waits, on the
+    // running event loop (WaitForProcessesToEnd), until none of the user's
+    // processes bears one of the names or runs one's Linux build (or the
+    // time-out passes) and calls `ended`: true when all have exited. No
+    // answer comes once `context` is gone.
+    static void QuitApplications(const QStringList& names, QObject* context, Ended ended);
+
+    // A close (Escape, the window's close) while a quit is being waited for
+    // takes effect once the wait is over.
+    void done(int result) override;
 
 public slots:
     void slotCloseProcess(QString strAppPath);
@@ -98,8 +109,15 @@ public slots:
     void slotIgnore();
 
 private:
+    // Quits the applications of `paths`, then (once they have exited) does
+    // `then`; the prompt takes no answer meanwhile.
+    void Quit(const QStringList& paths, std::function<void()> then);
+    void SetQuitting(bool quitting);
+
     Ui_CloseProcessTip* ui;
     QList<QString> m_listAppPath;
     QStringList m_quitPaths;
     Quitter m_quitter;
+    bool m_bQuitting = false;           // a quit is being waited for
+    std::optional<int> m_closeAfterQuit;  // a close that came meanwhile
 };

@@ -1,5 +1,6 @@
 # The result views: the item tree's delegate and view, the category result
-# page with its rows and detail panes, and the close-applications prompt.
+# page with its rows and detail panes, the question that stops a clean (every
+# result page's), and the close-applications prompt.
 # Used by the junk, privacy and extension pages.
 add_library(OstrelScanViews STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ClickLock.cpp
@@ -9,6 +10,7 @@ add_library(OstrelScanViews STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CThirdItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CScanResult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CleanFailureNote.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanStopQuestion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloseProcessTip.cpp
 )
 set_target_properties(OstrelScanViews PROPERTIES AUTOMOC ON)

@@ -217,7 +217,7 @@ void SecondItem::SetItemClicked()
     SetBodyLook(true);
 }
 
-void SecondItem::slotItemClicked(void* pItem)
+void SecondItem::slotItemClicked(SecondItem* pItem)
 {
     if (pItem == this || !ui->widget_seconde_item->isEnabled()) {
         return;
@@ -271,7 +271,7 @@ void SecondItem::slotCheckBoxChanged(Qt::CheckState state)
     emit signalCheckBoxChanged(state);
 }
 
-void SecondItem::slotChangeCleanStatus(void*)
+void SecondItem::slotChangeCleanStatus(CItemData*)
 {
     if (m_pItemData == nullptr) {
         return;

@@ -50,17 +50,18 @@ public:
     CItemData* GetItemData() const { return m_pItemData; }
 
 signals:
-    void signalItemClicked(void* item);
+    void signalItemClicked(SecondItem* item);
     void signalCheckBoxClick(Qt::CheckState state);
     void signalCheckBoxChanged(Qt::CheckState state);
     void signalChickedWarningIcon(QString identify);
 
 public slots:
     void on_checkBox_seconde_item_clicked();
-    void slotItemClicked(void* pItem);
+    void slotItemClicked(SecondItem* pItem);
     void slotCheckBoxState(Qt::CheckState state);
     void slotCheckBoxChanged(Qt::CheckState state);
-    void slotChangeCleanStatus(void*);
+    // The category's clean status was set.
+    void slotChangeCleanStatus(CItemData*);
 
 private:
     void InitView();

@@ -61,7 +61,6 @@ public:
 signals:
     void SignalRootNodeCheckStateChanged(ENSecondLevelScanType type, int state);
     void SignalCheckedDataSizeChanged();
-    void SignalCleanData(void* Param);
 
 public slots:
     void SlotTreeViewCheckBoxClicked(const QModelIndex& index);

@@ -1,5 +1,6 @@
 // The engine bridge, its scan thread and clean worker, and the callback
 // marshaller, with a scripted engine and a real event loop.
+#include "BridgeClient.h"
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
@@ -103,10 +104,7 @@ protected:
                 onCleanEnd(type);
             }
         });
-        QObject::connect(made.get(), &CBrevoxMgr::SignalCleanDataResult, &context,
-                         [this](ST_ItemInfo* item, const CleanOutcome& outcome) {
-                             results.emplace_back(item, outcome);
-                         });
+        client.Listen(made.get());
         return made;
     }
     std::vector<int> Pauses()
@@ -171,11 +169,13 @@ protected:
         }
         int ended = 0;
         QObject::connect(&own, &CBrevoxMgr::SignalCleanDataEnd, &context, [&](int) { ++ended; });
+        BridgeClient ownClient;
+        ownClient.Listen(&own);
         auto* leaf = new CItemData(QStringLiteral("x"), QString(), &root, QString(), false);
         root.Push_Back(leaf);
         leaf->m_nCheckState = Qt::Checked;
         leaf->SetItemInfo(MakeRecord(desc));
-        own.StartClean(&root, static_cast<ENFirstLevelScanType>(desc.first), true);
+        ownClient.Clean(&own, &root, static_cast<ENFirstLevelScanType>(desc.first), true);
         return WaitUntil([&] { return ended == 1; }) ? leaf : nullptr;
     }
 
@@ -188,7 +188,8 @@ protected:
     std::mutex pauseMutex;
     std::vector<int> pauses;
     std::vector<int> ends;
-    std::vector<std::pair<ST_ItemInfo*, CleanOutcome>> results;
+    BridgeClient client;  // what a page does with the bridge
+    std::vector<std::pair<ST_ItemInfo*, CleanOutcome>>& results = client.results;
     std::vector<std::pair<int, int>> scanEnds;  // type, last result
     std::vector<Received> received;
     std::function<void(int)> onScanEnd;
@@ -333,7 +334,7 @@ TEST_F(BridgeTest, BindFailureIsAnErrorTheCallerSees)
     EXPECT_FALSE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
     CDataFactory factory;
     CItemData* category = JunkCategory(factory, 2);
-    EXPECT_FALSE(bridge->StartClean(category, FIRST_SCAN_JUNK, true));
+    EXPECT_FALSE(client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true));
     // The clean request still ends, so the page and the quit go on.
     ASSERT_TRUE(WaitForEnds(1));
     EXPECT_EQ(ends, std::vector<int>({FIRST_SCAN_JUNK}));
@@ -342,7 +343,7 @@ TEST_F(BridgeTest, BindFailureIsAnErrorTheCallerSees)
     // And an uninstall is reported as failed.
     ST_ItemInfo* app = MakeRecord(
         Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
-    EXPECT_FALSE(bridge->AddCleanData(app));
+    EXPECT_FALSE(client.Uninstall(bridge.get(), app));
     ASSERT_TRUE(WaitForEnds(2));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], std::make_pair(app, NotFinished()));
@@ -415,8 +416,7 @@ TEST_F(BridgeTest, JunkCategoryCleanWithAndWithoutTheServer)
         ends.clear();
         CDataFactory factory;
         CItemData* category = JunkCategory(factory, 3);
-        bridge->ResetOnceFlag();
-        ASSERT_TRUE(bridge->StartClean(category, FIRST_SCAN_JUNK, true));
+            ASSERT_TRUE(client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true));
         ASSERT_TRUE(WaitForEnds(1));
         const std::vector<Call> cleans = engine.Calls(Call::kClean);
         ASSERT_EQ(cleans.size(), serverRuns ? 3u : 6u);  // plus the 3 of the first round
@@ -448,7 +448,7 @@ TEST_F(BridgeTest, PausesPerItemAreCappedPerRequest)
         }
     };
     check(category);
-    ASSERT_TRUE(bridge->StartClean(category, FIRST_SCAN_PRIVACY, false));
+    ASSERT_TRUE(client.Clean(bridge.get(), category, FIRST_SCAN_PRIVACY, false));
     ASSERT_TRUE(WaitForEnds(1));
     // 200 ms before each privacy item, but no more than 2 s per request.
     std::vector<int> expected(10, 200);
@@ -627,7 +627,7 @@ TEST_F(BridgeTest, AnUninstallsResultSaysWhyItFailed)
     for (const char* name : {"Notes", "Locked", "Shared"}) {
         apps.push_back(MakeRecord(Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, name,
                                        std::string("/Applications/") + name + ".app")));
-        EXPECT_TRUE(bridge->AddCleanData(apps.back()));
+        EXPECT_TRUE(client.Uninstall(bridge.get(), apps.back()));
     }
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 3 && !bridge->IsCleaning(); }));
     EXPECT_EQ(results[0], std::make_pair(apps[0], CleanOutcome()));
@@ -649,7 +649,7 @@ TEST_F(BridgeTest, AnUninstallDroppedByAStopIsReportedAsNotFinished)
     for (const char* name : {"Notes", "Maps"}) {
         apps.push_back(MakeRecord(Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, name,
                                        std::string("/Applications/") + name + ".app")));
-        EXPECT_TRUE(bridge->AddCleanData(apps.back()));
+        EXPECT_TRUE(client.Uninstall(bridge.get(), apps.back()));
     }
     ASSERT_TRUE(engine.WaitForCleansStarted(1)) << "the first is in hand";
     bridge->StopClean();
@@ -679,7 +679,7 @@ TEST_F(BridgeTest, TheWalkMarksSelectableChildrenAndQueuesCheckedLeaves)
     locked->m_nCheckState = CHECK_STATE_DISABLED;
     group->m_nCheckState = Qt::Unchecked;
     engine.HoldCleans(true);
-    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true);
     EXPECT_EQ(category->m_eCleanStatus, CLEAN_STATUS_IDLE);  // the node handed in: its module marks it
     EXPECT_EQ(checked->m_eCleanStatus, CLEAN_STATUS_CLEANING);
     EXPECT_EQ(unchecked->m_eCleanStatus, CLEAN_STATUS_CLEANING);  // marked, not queued
@@ -703,13 +703,13 @@ TEST_F(BridgeTest, EveryRequestEndsOnceAlsoWhenNothingIsSelected)
     }
     int loop = 0;
     onCleanEnd = [&](int type) {
-        // A module's category loop: the next category from the end slot.
+        // A module's category loop: the next category from the end slot
+        // (only a run's first category asks for the server).
         if (type == FIRST_SCAN_JUNK && ++loop < 3) {
-            bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+            client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, false);
         }
     };
-    bridge->ResetOnceFlag();
-    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true);
     ASSERT_TRUE(WaitForEnds(3));
     ASSERT_TRUE(WaitForIdleWorker());
     EXPECT_EQ(ends, std::vector<int>({0, 0, 0}));
@@ -727,7 +727,7 @@ TEST_F(BridgeTest, StopCleanEndsAPassOrAnIdleWorkerOnce)
     CDataFactory factory;
     CItemData* category = JunkCategory(factory, 5);
     engine.HoldCleans(true);
-    bridge->StartClean(category, FIRST_SCAN_JUNK, false);
+    client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, false);
     ASSERT_TRUE(engine.WaitForCleansStarted(1));
     bridge->StopClean();
     engine.ReleaseCleans();
@@ -759,10 +759,10 @@ TEST_F(BridgeTest, ANewPassDropsWhatIsStillQueuedButNotTheScannerInUse)
     CDataFactory second;
     CItemData* secondCategory = JunkCategory(second, 2);
     engine.HoldCleans(true);
-    bridge->StartClean(firstCategory, FIRST_SCAN_JUNK, false);
+    client.Clean(bridge.get(), firstCategory, FIRST_SCAN_JUNK, false);
     ASSERT_TRUE(engine.WaitForCleansStarted(1));
     const void* busyScanner = engine.Calls(Call::kClean).front().scanner;
-    bridge->StartClean(secondCategory, FIRST_SCAN_JUNK, false);
+    client.Clean(bridge.get(), secondCategory, FIRST_SCAN_JUNK, false);
     // The queued rest of the first pass is back to idle at once; the bridge
     // let go of the busy scanner, but it is not destroyed inside Clean.
     EXPECT_EQ(firstCategory->At(1)->m_eCleanStatus, CLEAN_STATUS_IDLE);
@@ -795,7 +795,7 @@ TEST_F(BridgeTest, UninstallsReportPerRecordInOrder)
     }
     engine.HoldCleans(true);
     for (ST_ItemInfo* app : apps) {
-        EXPECT_TRUE(bridge->AddCleanData(app));
+        EXPECT_TRUE(client.Uninstall(bridge.get(), app));
     }
     EXPECT_EQ(rootStarts, 3);  // every uninstall asks for the server
     engine.ReleaseCleans();
@@ -821,21 +821,20 @@ TEST_F(BridgeTest, TheServerStartsOncePerCleanRun)
 {
     CDataFactory factory;
     CItemData* category = JunkCategory(factory, 1);
-    auto pass = [&](bool needRoot) {
+    // A category of a run asks for the server when it is the first of a
+    // run that asks (CCleanRun decides).
+    auto pass = [&](bool firstOfRunThatAsks) {
         const size_t before = ends.size();
-        bridge->StartClean(category, FIRST_SCAN_JUNK, needRoot);
+        client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, firstOfRunThatAsks);
         ASSERT_TRUE(WaitForEnds(before + 1));
     };
-    bridge->ResetOnceFlag();
     pass(true);
-    pass(true);
+    pass(false);
     EXPECT_EQ(rootStarts, 1);
-    bridge->ResetOnceFlag();
     rootRuns = false;
     pass(false);
     pass(false);
     EXPECT_EQ(rootStarts, 1);  // a run that never asks keeps the earlier answer
-    bridge->ResetOnceFlag();
     pass(true);
     EXPECT_EQ(rootStarts, 2);
 }
@@ -849,13 +848,12 @@ TEST_F(BridgeTest, AStopWhileTheServerStartsIsNotOutrunByTheRequestWaitingForIt)
     duringRootStart = [this] { bridge->StopClean(); };
     CDataFactory factory;
     CItemData* category = JunkCategory(factory, 2);
-    bridge->ResetOnceFlag();
-    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true);
     ASSERT_TRUE(WaitUntil([&] { return !ends.empty() && !bridge->IsCleaning(); }));
 
     ST_ItemInfo* app = MakeRecord(
         Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
-    bridge->AddCleanData(app);
+    client.Uninstall(bridge.get(), app);
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 1 && !bridge->IsCleaning(); }));
     EXPECT_EQ(results[0], std::make_pair(app, NotFinished())) << "reported as not uninstalled";
     EXPECT_EQ(rootStarts, 2);
@@ -893,7 +891,7 @@ TEST_F(BridgeTest, AStopEndsTheWaitForTheServer)
     ST_ItemInfo* app = MakeRecord(
         Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
     QTimer::singleShot(0, &context, [&] { bridge->StopClean(); });
-    bridge->AddCleanData(app);
+    client.Uninstall(bridge.get(), app);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(rootStartCancels, 1);
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 1 && !bridge->IsCleaning(); }));
@@ -925,11 +923,10 @@ TEST_F(BridgeTest, WorkWaitsForTheServersAnswerAndGoesOnWhenItComes)
     ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
     CDataFactory factory;
     CItemData* category = JunkCategory(factory, 2);
-    bridge->ResetOnceFlag();
-    EXPECT_TRUE(bridge->StartClean(category, FIRST_SCAN_JUNK, true));
+    EXPECT_TRUE(client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true));
     ST_ItemInfo* app = MakeRecord(
         Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
-    EXPECT_TRUE(bridge->AddCleanData(app));
+    EXPECT_TRUE(client.Uninstall(bridge.get(), app));
     EXPECT_EQ(rootStarts, 1) << "one start answers all three";
     EXPECT_TRUE(bridge->IsScanning());
     EXPECT_TRUE(bridge->IsCleaning());
@@ -970,8 +967,7 @@ TEST_F(BridgeTest, TheStartIsCancelledOnceNoWorkWaitsForIt)
     ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
     CDataFactory factory;
     CItemData* category = JunkCategory(factory, 2);
-    bridge->ResetOnceFlag();
-    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true);
     bridge->StopScan();
     EXPECT_EQ(rootStartCancels, 0) << "the clean still waits for it";
     ASSERT_TRUE(WaitForScanEnd());
@@ -989,8 +985,7 @@ TEST_F(BridgeTest, TheStartIsCancelledOnceNoWorkWaitsForIt)
     EXPECT_FALSE(bridge->ScanRunsAsRoot());
     EXPECT_TRUE(engine.Calls(Call::kClean).empty());
 
-    bridge->ResetOnceFlag();
-    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true);
     EXPECT_EQ(rootStarts, 2);
     ASSERT_EQ(answers.size(), 2u);
     answers[1](false);
@@ -1041,7 +1036,7 @@ TEST_F(BridgeTest, ATreeDeletedDuringItsCleanIsLeftAlone)
     CTreeModel model(FIRST_SCAN_JUNK);
     model.SetTreeData(factory->GetItemData());
     engine.HoldCleans(true);
-    bridge->StartClean(category, FIRST_SCAN_JUNK, false);
+    client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, false);
     ASSERT_TRUE(engine.WaitForCleansStarted(1));
     factory.reset();  // the module went home
     EXPECT_EQ(model.rowCount(), 0);
@@ -1056,7 +1051,7 @@ TEST_F(BridgeTest, CleanedRowsLeaveABoundModel)
     CItemData* category = JunkCategory(factory, 6, 2);
     CTreeModel model(FIRST_SCAN_JUNK);
     model.SetTreeData(category);
-    bridge->StartClean(category, FIRST_SCAN_JUNK, false);
+    client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, false);
     ASSERT_TRUE(WaitForEnds(1));
     EXPECT_EQ(model.rowCount(), 2);  // the unchecked ones stay
     EXPECT_EQ(category->DataCount(), 2);

@@ -3,6 +3,7 @@
 // category by category as the junk module drives it, while a tree view shows
 // the tree (its model dropping rows) and a 10 ms timer repaints it.
 #include "CBrevoxMgr.h"
+#include "CleanRun.h"
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
 #include "CItemData.h"
@@ -79,28 +80,18 @@ TEST(CleanConcurrency, TenThousandLeavesCleanWhileTheModelDropsRowsAndATimerRepa
     });
     timer.start();
 
-    // The junk module's category loop: the next category from each end.
-    int index = -1;
+    // The junk page's clean run over its ticked categories.
+    QList<CItemData*> categories;
+    for (int i = 0; i < root->DataCount(); ++i) {
+        CItemData* category = root->At(i);
+        if (category->DataCount() > 0 && category->m_nCheckState != Qt::Unchecked) {
+            categories.append(category);
+        }
+    }
+    CCleanRun run(FIRST_SCAN_JUNK, nullptr, &bridge);
     bool done = false;
-    std::function<void()> next = [&] {
-        while (++index < root->DataCount()) {
-            CItemData* category = root->At(index);
-            if (category->DataCount() > 0 && category->m_nCheckState != Qt::Unchecked) {
-                category->SetCleanStatus(CLEAN_STATUS_CLEANING);
-                bridge.StartClean(category, FIRST_SCAN_JUNK, true);
-                return;
-            }
-        }
-        done = true;
-    };
-    QObject::connect(&bridge, &CBrevoxMgr::SignalCleanDataEnd, &context, [&](int) {
-        if (index >= 0 && index < root->DataCount()) {
-            root->At(index)->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
-        }
-        next();
-    });
-    bridge.ResetOnceFlag();
-    next();
+    QObject::connect(&run, &CCleanRun::signalEnded, &context, [&done] { done = true; });
+    run.Start(categories);
     ASSERT_TRUE(WaitUntil([&] { return done; }, 120000));
     timer.stop();
 

@@ -2,6 +2,7 @@
 // user on a socket of its own) over a fixture home: a junk scan through the
 // server, a clean through it, the server dying in the middle of a clean (the
 // rest is cleaned as the user), and a root scan that cannot reach a server.
+#include "BridgeClient.h"
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
@@ -45,6 +46,7 @@ protected:
             return startServer ? server->Start() : true;
         });
         bridge = std::make_unique<CBrevoxMgr>(seams);
+        client.Listen(bridge.get());
         bridge->SetCleanPauseHook([this](int) {
             if (onPause) {
                 onPause(++pauses);
@@ -136,6 +138,7 @@ protected:
     CDataFactory factory;
     QObject context;
     std::unique_ptr<CBrevoxMgr> bridge;
+    BridgeClient client;  // what a page does with the bridge
     bool startServer = true;
     int serverStarts = 0;
     std::atomic<int> pauses{0};
@@ -156,8 +159,7 @@ TEST_F(RealEngineTest, JunkScanAndCleanThroughTheServer)
     CItemData* system = SelectFixtureCaches();
     ASSERT_NE(system, nullptr) << "the scan brought the fixture's cache folders";
 
-    bridge->ResetOnceFlag();
-    ASSERT_TRUE(bridge->StartClean(system, FIRST_SCAN_JUNK, true));
+    ASSERT_TRUE(client.Clean(bridge.get(), system, FIRST_SCAN_JUNK, true));
     ASSERT_TRUE(WaitUntil([this] { return cleanEnds == 1; }));
     EXPECT_EQ(system->GetCleanedCount(), 3);
     EXPECT_EQ(system->GetFailedCount(), 0);
@@ -180,8 +182,7 @@ TEST_F(RealEngineTest, ServerKilledInTheMiddleOfACleanTheRestIsCleanedAsTheUser)
             server->Kill();
         }
     };
-    bridge->ResetOnceFlag();
-    ASSERT_TRUE(bridge->StartClean(system, FIRST_SCAN_JUNK, true));
+    ASSERT_TRUE(client.Clean(bridge.get(), system, FIRST_SCAN_JUNK, true));
     ASSERT_TRUE(WaitUntil([this] { return cleanEnds == 1; }));
     EXPECT_FALSE(server->Running());
     EXPECT_EQ(pauses.load(), 3);

@@ -203,6 +203,45 @@ TEST_F(CloseProcessTipTest, ARowShowsTheDesktopsIconOfTheApplication)
     }
 }
 
+// The wait for a quit application blocks nothing: the prompt's own event
+// loop goes on (the next step runs while the application still runs), the
+// prompt takes no answer meanwhile (its buttons are disabled, Escape waits)
+// and goes on once the application has exited; one that does not exit ends
+// the wait at its deadline (a short one here), the prompt closing all the
+// same. The processes are asked to quit by a stand-in that only records
+// their names: the test ends them.
+TEST_F(CloseProcessTipTest, TheWaitForAQuitApplicationBlocksNothingAndEndsAtItsDeadline)
+{
+    const std::string app = "Notes" + std::to_string(getpid());
+    const QString bundle = QString::fromStdString(env.root() + "/Applications/" + app + ".app");
+    for (const bool exits : {true, false}) {
+        SCOPED_TRACE(exits ? "the application exits" : "the application does not exit");
+        killed.clear();
+        testenv::NamedProcess process(bundle.toStdString() + "/Contents/MacOS", app);
+        ASSERT_TRUE(process.running());
+        ASSERT_TRUE(WaitUntil([&] { return platform::IsExecutableRunning(app); }));
+        CloseProcessTip::SetQuitWaitTimeout(exits ? testwait::kHangMs : 100);
+        CloseProcessTip tip;
+        tip.AddApp(bundle);
+        bool openWhileWaiting = false;
+        bool ignoreEnabled = true;
+        RunSteps(tip, {Press("pushButton_exitall"), [&](CloseProcessTip& t) {
+                           openWhileWaiting = t.isVisible();
+                           ignoreEnabled = t.findChild<ZxStyleButton*>(QStringLiteral("pushButton_ignore"))->isEnabled();
+                           QTest::keyClick(&t, Qt::Key_Escape);
+                           if (exits) {
+                               process.Stop();
+                           }
+                       }});
+        EXPECT_TRUE(tip.ShowDialog());
+        CloseProcessTip::SetQuitWaitTimeout(CloseProcessTip::kDefaultQuitWaitMs);
+        EXPECT_TRUE(openWhileWaiting);
+        EXPECT_FALSE(ignoreEnabled);
+        EXPECT_EQ(killed, QStringList{QString::fromStdString(app)});
+        EXPECT_EQ(platform::IsExecutableRunning(app), !exits);
+    }
+}
+
 // Real processes: the application's executable and a decoy whose name
 // begins with the application's name.
 TEST(CloseProcessTipProcesses, QuitAllEndsOnlyTheApplicationAndReturnsOnceItHasExited)

@@ -183,9 +183,9 @@ TEST(ItemTree, CleaningTheLastSelectedLeafEndsItsCategory)
     EXPECT_EQ(cleaned->GetSize(), 0);
     EXPECT_EQ(cleaned->GetItems(), 0);
     ASSERT_EQ(leafSpy.count(), 1);
-    EXPECT_EQ(leafSpy.at(0).at(0).value<void*>(), cleaned);
+    EXPECT_EQ(leafSpy.at(0).at(0).value<CItemData*>(), cleaned);
     ASSERT_EQ(rootSpy.count(), 1);
-    EXPECT_EQ(rootSpy.at(0).at(0).value<void*>(), nullptr);
+    EXPECT_EQ(rootSpy.at(0).at(0).value<CItemData*>(), nullptr);
 }
 
 TEST(ItemTree, FailuresCountUpwardAndOutliveTheNextPass)
@@ -372,7 +372,7 @@ struct RandomTree {
 
     explicit RandomTree(std::mt19937& rng)
     {
-        QObject::connect(factory.GetItemData(), &CItemData::signalCleanFinish, [this](void* item) {
+        QObject::connect(factory.GetItemData(), &CItemData::signalCleanFinish, [this](CItemData* item) {
             if (!item) {
                 ++rootNullSignals;
             }
@@ -425,7 +425,7 @@ struct RandomTree {
         }
         shadows.push_back(shadow);
         const size_t index = shadows.size() - 1;
-        QObject::connect(leaf, &CItemData::signalCleanFinish, [this, index, leaf](void*) {
+        QObject::connect(leaf, &CItemData::signalCleanFinish, [this, index, leaf](CItemData*) {
             ++leafSignals;
             const int status = leaf->m_eCleanStatus;
             if (status == CLEAN_STATUS_CLEANED || status == CLEAN_STATUS_FAILED || status == CLEAN_STATUS_REMOVED

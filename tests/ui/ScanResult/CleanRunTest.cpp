@@ -2,6 +2,7 @@
 // engine, with a real event loop: the categories one after the other, the
 // stop, the ends it shares with other requests, and whether it asks for the
 // task server.
+#include "BridgeClient.h"
 #include "CBrevoxMgr.h"
 #include "CItemData.h"
 #include "CleanRun.h"
@@ -35,8 +36,7 @@ protected:
         });
         bridge = std::make_unique<CBrevoxMgr>(seams);
         bridge->SetCleanPauseHook([](int) {});
-        QObject::connect(bridge.get(), &CBrevoxMgr::SignalCleanDataResult, &context,
-                         [this](ST_ItemInfo* item, const CleanOutcome&) { results.push_back(item); });
+        client.Listen(bridge.get());
     }
     void TearDown() override
     {
@@ -89,7 +89,7 @@ protected:
     int rootStarts = 0;
     int runEnds = 0;
     bool endedWhileRunning = true;
-    std::vector<ST_ItemInfo*> results;
+    BridgeClient client;  // uninstalls beside the run
 };
 
 // The first category goes to the worker when the run starts (no run begins
@@ -262,7 +262,7 @@ TEST_F(CleanRunTest, AnEndThatLeavesARequestUnderWayIsNotTheCategorysEnd)
 
     ST_ItemInfo* app = MakeRecord(
         Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
-    ASSERT_TRUE(bridge->AddCleanData(app));
+    ASSERT_TRUE(client.Uninstall(bridge.get(), app));
     ASSERT_EQ(answers.size(), 2u) << "the uninstall waits for the server";
     engine.ReleaseCleans();
     ASSERT_TRUE(WaitUntil([&bridgeEnds] { return bridgeEnds == 2; })) << "the worker's end of the first category";
@@ -273,6 +273,10 @@ TEST_F(CleanRunTest, AnEndThatLeavesARequestUnderWayIsNotTheCategorysEnd)
     ASSERT_TRUE(WaitUntil([this] { return runEnds > 0; }));
     EXPECT_EQ(CleanedPaths(),
               (std::vector<std::string>{"/u/Ad.safariextz", "/Applications/Notes.app", "/u/Viewer.plugin"}));
+    std::vector<ST_ItemInfo*> results;
+    for (const auto& result : client.results) {
+        results.push_back(result.first);
+    }
     EXPECT_EQ(results, (std::vector<ST_ItemInfo*>{app}));
     EXPECT_EQ(first->m_eCleanStatus, CLEAN_STATUS_CATEGORY_DONE);
     EXPECT_EQ(second->m_eCleanStatus, CLEAN_STATUS_CATEGORY_DONE);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CleanSelection.h"
+
 #include <BrevoxCore/ScanTypes.h>
 
 #include <QList>
@@ -13,9 +15,14 @@ class CItemData;
 
 // One clean run of a page: the ticked items of the categories the page
 // hands in are cleaned on the bridge's clean worker, one category after the
-// other in the order given. Each category is marked CLEAN_STATUS_CLEANING
-// when its turn comes and CLEAN_STATUS_CATEGORY_DONE when the worker's end
-// for it has arrived; after the last one (or after a stop) signalEnded
+// other in the order given. The run takes every category's selection once,
+// when it starts (CCleanSelection: the request values for the bridge and the
+// row each answers to). Each category is marked CLEAN_STATUS_CLEANING, and
+// the rows its clean covers too, when its turn comes, and
+// CLEAN_STATUS_CATEGORY_DONE when the worker's end for it has arrived; the
+// bridge's answers are shown on their rows by key as they come (a cleaned
+// row CLEANED, a failed one FAILED with why, one not cleaned back to IDLE),
+// a batch at a time. After the last category (or after a stop) signalEnded
 // tells the page to show its summary. A stop ends the run after the item in
 // hand.
 //
@@ -26,8 +33,8 @@ class CItemData;
 // more cleaned.
 //
 // Whether the run asks for the task server is decided here, once per run
-// (AsksForTaskServer), and the bridge starts it at the run's first category
-// at most (CBrevoxMgr::ResetOnceFlag, StartClean).
+// (AsksForTaskServer), and only its first category asks the bridge to
+// start it (CBrevoxMgr::StartClean).
 //
 // Ends are shared: the worker answers every request made while earlier ones
 // were under way with one end (CBrevoxThread). An end that leaves the
@@ -79,8 +86,19 @@ public:
 signals:
     // The run is over (IsRunning is false): the page shows its summary.
     void signalEnded();
+    // A row of the run was cleaned, but for what its owner's settings file
+    // keeps of it (CLEAN_OUTCOME_DONE_SETTINGS_KEPT): the page may say so.
+    // Comes right before the row's status turns to cleaned (the row leaves
+    // the page after it).
+    void signalCleanedWithSettingsKept(CItemData* row);
 
 private:
+    struct Category {
+        QPointer<CItemData> node;
+        CCleanSelection selection;  // taken when the run starts
+    };
+    static bool AsksForTaskServer(ENFirstLevelScanType type, const std::vector<Category>& categories);
+    void OnItemsCleaned(const ItemCleanAnswers& answers);
     void OnCleanDataEnd();
     // Hands the next category to the worker, or ends the run.
     void CleanNextCategory();
@@ -90,10 +108,11 @@ private:
 
     const ENFirstLevelScanType m_eType;
     QPointer<CBrevoxMgr> m_bridge;
-    std::vector<QPointer<CItemData>> m_categories;
+    std::vector<Category> m_categories;
     size_t m_nNext = 0;                // the next category's index
-    QPointer<CItemData> m_current;     // the category the worker cleans
+    Category* m_current = nullptr;     // the category the worker cleans
     bool m_bCategoryOut = false;       // its end has not arrived yet
+    bool m_bServerAsked = false;       // the run has asked the bridge for the task server
     bool m_bHeld = false;              // the page holds the run (Hold)
     bool m_bNextWaits = false;         // a category ended while held; the next waits
     bool m_bRunning = false;

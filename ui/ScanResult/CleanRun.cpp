@@ -4,44 +4,11 @@
 #include "CItemData.h"
 #include "log/LogHandler.h"
 
-#include <BrevoxCore/ScanRecords.h>
-
-#include <deque>
-
-namespace {
-
-// Whether a ticked item under `category`, walked as the clean worker walks
-// it (CItemRef::EnteredByClean, TakenByClean), is of a kind cleaned as root.
-bool TakesAnItemCleanedAsRoot(CItemData* category)
-{
-    std::deque<CItemData*> visit{category};
-    while (!visit.empty()) {
-        CItemData* current = visit.front();
-        visit.pop_front();
-        for (int i = 0; i < current->DataCount(); ++i) {
-            const CItemRef child = current->ChildRef(i);
-            if (child.EnteredByClean()) {
-                visit.push_back(child.Object());
-                continue;
-            }
-            if (!child.TakenByClean()) {
-                continue;
-            }
-            const ST_ItemInfoPtr record(child.CopyItemInfo());
-            if (record && IsCleanedAsRoot(record->nFirstType, record->nSecondType, record->nThirdType)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 CCleanRun::CCleanRun(ENFirstLevelScanType type, QObject* parent, CBrevoxMgr* bridge)
     : QObject(parent), m_eType(type), m_bridge(bridge != nullptr ? bridge : CBrevoxMgr::GetInstance())
 {
     if (m_bridge) {
+        connect(m_bridge, &CBrevoxMgr::SignalItemsCleaned, this, &CCleanRun::OnItemsCleaned);
         connect(m_bridge, &CBrevoxMgr::SignalCleanDataEnd, this, [this](int) { OnCleanDataEnd(); });
     } else {
         OSTREL_LOG_ERROR("the clean run of type %d has no engine bridge", static_cast<int>(type));
@@ -49,6 +16,15 @@ CCleanRun::CCleanRun(ENFirstLevelScanType type, QObject* parent, CBrevoxMgr* bri
 }
 
 bool CCleanRun::AsksForTaskServer(ENFirstLevelScanType type, const QList<CItemData*>& categories)
+{
+    std::vector<Category> taken;
+    for (CItemData* category : categories) {
+        taken.push_back(Category{QPointer<CItemData>(category), CCleanSelection::Take(category)});
+    }
+    return AsksForTaskServer(type, taken);
+}
+
+bool CCleanRun::AsksForTaskServer(ENFirstLevelScanType type, const std::vector<Category>& categories)
 {
     switch (type) {
     case FIRST_SCAN_JUNK:
@@ -59,8 +35,8 @@ bool CCleanRun::AsksForTaskServer(ENFirstLevelScanType type, const QList<CItemDa
     default:
         break;
     }
-    for (CItemData* category : categories) {
-        if (category != nullptr && TakesAnItemCleanedAsRoot(category)) {
+    for (const Category& category : categories) {
+        if (category.selection.TakesAnItemCleanedAsRoot()) {
             return true;
         }
     }
@@ -80,17 +56,24 @@ bool CCleanRun::Start(const QList<CItemData*>& categories)
         emit signalEnded();
         return false;
     }
-    m_categories.assign(categories.begin(), categories.end());
+    // What each category's clean takes, in one walk of the selection, now:
+    // whether the run asks for the task server depends on all of it.
+    m_categories.clear();
+    for (CItemData* category : categories) {
+        if (category != nullptr) {
+            m_categories.push_back(Category{QPointer<CItemData>(category), CCleanSelection::Take(category)});
+        }
+    }
     m_nNext = 0;
     m_current = nullptr;
     m_bCategoryOut = false;
     m_bNextWaits = false;
     m_bStopped = false;
     m_bRunning = true;
-    m_bAsksForServer = AsksForTaskServer(m_eType, categories);
+    m_bServerAsked = false;
+    m_bAsksForServer = AsksForTaskServer(m_eType, m_categories);
     OSTREL_LOG_INFO("clean run of type %d: %d categories%s", static_cast<int>(m_eType), categories.size(),
                     m_bAsksForServer ? ", asking for the task server" : "");
-    m_bridge->ResetOnceFlag();
     CleanNextCategory();
     return true;
 }
@@ -132,6 +115,25 @@ void CCleanRun::GoOnAfterHold()
     CleanNextCategory();
 }
 
+void CCleanRun::OnItemsCleaned(const ItemCleanAnswers& answers)
+{
+    if (m_current == nullptr) {
+        return;  // no category of this run is being cleaned
+    }
+    // The rows that leave reach the tree models as one list.
+    CItemData::NoticeBatch notices;
+    for (const ItemCleanAnswer& answer : answers) {
+        CItemData* row = m_current->selection.TakeRow(answer.key);
+        if (row == nullptr) {
+            continue;  // another request's, or its tree went
+        }
+        if (answer.outcome && answer.outcome->why == CLEAN_OUTCOME_DONE_SETTINGS_KEPT) {
+            emit signalCleanedWithSettingsKept(row);
+        }
+        CCleanSelection::Show(row, answer);
+    }
+}
+
 void CCleanRun::OnCleanDataEnd()
 {
     if (!m_bCategoryOut) {
@@ -141,8 +143,11 @@ void CCleanRun::OnCleanDataEnd()
         return;  // a later request's end answers this one too
     }
     m_bCategoryOut = false;
-    if (m_current) {
-        m_current->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
+    if (m_current != nullptr && m_current->node) {
+        m_current->node->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
+    }
+    if (m_current != nullptr) {
+        m_current->selection = CCleanSelection();  // every answer is in
     }
     m_current = nullptr;
     if (m_bHeld && !m_bStopped) {
@@ -157,16 +162,21 @@ void CCleanRun::OnCleanDataEnd()
 void CCleanRun::CleanNextCategory()
 {
     while (!m_bStopped && m_bridge && m_nNext < m_categories.size()) {
-        CItemData* category = m_categories[m_nNext++].data();
-        if (category == nullptr) {
+        Category& category = m_categories[m_nNext++];
+        if (!category.node) {
             continue;  // its tree went
         }
-        m_current = category;
+        m_current = &category;
         m_bCategoryOut = true;
-        category->SetCleanStatus(CLEAN_STATUS_CLEANING);
-        m_bridge->StartClean(category, m_eType, m_bAsksForServer);
+        category.node->SetCleanStatus(CLEAN_STATUS_CLEANING);
+        category.selection.MarkCleaning();
+        // The task server is asked for once in a run, at its first category.
+        const bool ask = m_bAsksForServer && !m_bServerAsked;
+        m_bServerAsked = m_bServerAsked || ask;
+        m_bridge->StartClean(category.selection.TakeRequests(), m_eType, ask);
         return;
     }
+    m_categories.clear();
     m_bRunning = false;
     OSTREL_LOG_INFO("clean run of type %d ended%s", static_cast<int>(m_eType), m_bStopped ? " (stopped)" : "");
     emit signalEnded();
