@@ -269,7 +269,7 @@ CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& h
   if (!CheckCleanTarget(path, &st, &result)) return CleanResult::FromCode(result);
   // A file a running program holds is no copy to delete: what the program
   // writes next (the rows in a database's log) exists nowhere else.
-  if (const int held = CheckNotInUse(path)) return CleanResult::FromCode(held);
+  if (const int held = CheckNotInUse(m_inUse, path)) return CleanResult::FromCode(held);
   // A member of a group this process holds goes only while another member
   // is still there with the same bytes, unless the user chose to delete the
   // whole group. The file must still have the length the scan read: the

@@ -99,4 +99,7 @@ class CDuplicateFile : public CFileScanner {
   std::string m_root;      // the folder being searched, normalised
   bool m_bFailed = false;  // this scan could not be completed
   int m_refusal = 0;       // why the chosen folder was not searched (ENScanFolderRefusal), else 0
+  // What running programs hold, for the copies this scanner deletes (the
+  // clean thread's).
+  CFileInUse m_inUse;
 };

@@ -118,7 +118,8 @@ EFileUse CFileInUse::Of(const std::string& path) {
 }
 
 bool CFileInUse::HeldByAProcess(const struct stat& st) {
-  if (!m_heldByProcesses) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!m_heldByProcesses || now - m_readAt >= kProcessSnapshotAge) {
     std::set<FileId> held;
     const auto add = [&held](dev_t dev, ino_t ino) { held.emplace(dev, ino); };
     const long user = static_cast<long>(platform::CurrentFileSystemUid());
@@ -140,6 +141,7 @@ bool CFileInUse::HeldByAProcess(const struct stat& st) {
       ReadMappedFiles(base + "/maps", add);
     }
     m_heldByProcesses = std::move(held);
+    m_readAt = now;
   }
   return m_heldByProcesses->count(FileId(st.st_dev, st.st_ino)) != 0;
 }

@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,12 +38,19 @@ enum class EFileUse {
 // Text for log lines: "held open", "a database with its log beside it".
 const char* FileUseText(EFileUse use);
 
-// One object per pass over files (a scan's grouping, one clean): what the
-// processes hold open is read from /proc at most once per object, at the
-// first question the lease cannot answer. The calling thread's identity
-// decides what it may open and whose processes it sees. Not thread-safe.
+// One object per pass over files (a scan's report, one clean run of a
+// scanner): what the processes hold open is read from /proc at the first
+// question the lease cannot answer, and read again at a later question once
+// it is older than kProcessSnapshotAge, so a long clean sees the programs
+// started meanwhile without reading /proc for every file. The calling
+// thread's identity decides what it may open and whose processes it sees.
+// Not thread-safe: one thread asks (the scanning thread, or the clean
+// thread of the scanner that owns it).
 class CFileInUse {
  public:
+  // How long one reading of /proc answers.
+  static constexpr std::chrono::milliseconds kProcessSnapshotAge{1000};
+
   // The use of the entry at the absolute path, never followed through a
   // link (a link, or any other kind than a regular file, is kFree: the
   // callers refuse those for their own reason).
@@ -53,4 +61,5 @@ class CFileInUse {
   bool HeldByAProcess(const struct stat& st);
 
   std::optional<std::set<FileId>> m_heldByProcesses;  // read at first need
+  std::chrono::steady_clock::time_point m_readAt;      // when m_heldByProcesses was read
 };
