@@ -41,22 +41,26 @@ bench_install "${TOOLS[@]}"
 bench_workdir delete
 TREES="${BREVOX_DEL_TREES:-$WORK/trees}"
 mkdir -p "$TREES" "$WORK/home" "$WORK/out"
+export BENCH_DIR="$ROOT/bench"
 MOUNT="$WORK/mnt"
 cleanup_mount() { mountpoint -q "$MOUNT" 2>/dev/null && fusermount -u "$MOUNT" || true; }
 trap 'cleanup_mount; [[ "${BREVOX_BENCH_KEEP:-0}" == 1 ]] || rm -rf "$WORK"' EXIT
 
 # restore TREE: writes back every copy that is missing, from its original,
-# with the copy's times as built; then syncs.
+# and sets every copy's and original's times as built (a tool that read a
+# file moved its access time); then syncs.
 restore() {
   python3 - "$1" <<'PY'
 import os, shutil, sys
 tree = sys.argv[1]
-COPY_TIMES = (1609459200, 1577836800)
+sys.path.insert(0, os.environ["BENCH_DIR"])
+from dup_shapes import ORIGINAL_TIMES, COPY_TIMES
 for line in open(tree + ".copies"):
     copy, original = line.rstrip("\n").split("\t")
     if not os.path.lexists(copy):
         shutil.copyfile(original, copy)
-        os.utime(copy, COPY_TIMES)
+    os.utime(copy, COPY_TIMES)
+    os.utime(original, ORIGINAL_TIMES)
 PY
   sync
 }
@@ -73,7 +77,7 @@ bad = []
 for line in open(tree + ".digests"):
     digest, path = line.rstrip("\n").split("\t", 1)
     try:
-        with open(seen(path), "rb") as f:
+        with os.fdopen(os.open(seen(path), os.O_RDONLY | os.O_NOATIME), "rb") as f:
             h = hashlib.md5()
             for block in iter(lambda: f.read(1 << 20), b""):
                 h.update(block)
@@ -98,7 +102,7 @@ with open(tree + ".digests", "w") as out:
             if path in copies:
                 continue
             h = hashlib.md5()
-            with open(path, "rb") as f:
+            with os.fdopen(os.open(path, os.O_RDONLY | os.O_NOATIME), "rb") as f:
                 for block in iter(lambda: f.read(1 << 20), b""):
                     h.update(block)
             out.write("%s\t%s\n" % (h.hexdigest(), path))
@@ -128,12 +132,8 @@ median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 
 lines=()
 for shape in ${BREVOX_DEL_SHAPES:-del-small del-big del-fuse}; do
   tree="$TREES/$shape"
-  if [[ ! -e "$tree.complete" ]]; then
-    echo "building the $shape tree in $tree ..." >&2
-    rm -rf "$tree" "$tree.copies" "$tree.digests"
-    python3 "$ROOT/bench/dup_shapes.py" "$shape" "$tree"
-    touch "$tree.complete"
-  fi
+  [[ -e "$tree.complete" ]] || rm -f "$tree.digests"
+  shape_tree "$shape" "$tree"
   [[ -e "$tree.digests" ]] || digests "$tree"
   view="$tree"
   if [[ "$shape" == del-fuse ]]; then
