@@ -38,6 +38,19 @@ enum class EFileUse {
 // Text for log lines: "held open", "a database with its log beside it".
 const char* FileUseText(EFileUse use);
 
+// The parts of the answer that need no /proc, for a caller that holds the
+// file open already (the duplicate scan's grouping); any thread.
+// What a write lease on the open regular file fd says: true while another
+// descriptor or a mapping holds the file, false while none does; nothing
+// where the kernel grants this caller no lease (CFileInUse::Of then asks
+// /proc). fd must be the only descriptor of the file in this process.
+std::optional<bool> HeldOpenByLease(int fd);
+// Whether the open file starts with SQLite's 16-byte header.
+bool IsSqliteDatabase(int fd);
+// Whether a write-ahead log or a rollback journal lies beside path, under
+// the names SQLite gives them.
+bool HasDatabaseLogBeside(const std::string& path);
+
 // One object per pass over files (a scan's report, one clean run of a
 // scanner): what the processes hold open is read from /proc at the first
 // question the lease cannot answer, and read again at a later question once
