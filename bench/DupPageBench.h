@@ -26,9 +26,10 @@
 
 namespace duppagebench {
 
-// A scan or delete of these fixtures takes seconds to minutes; only a hang
-// reaches this.
-constexpr int kHangMs = 10 * 60 * 1000;
+// A scan or delete of these fixtures takes seconds to minutes (a delete of
+// tens of thousands of copies on a busy machine, tens of minutes); only a
+// hang reaches this.
+constexpr int kHangMs = 2 * 60 * 60 * 1000;
 
 // One field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 when unknown.
 inline long long StatusBytes(const char* field)
@@ -75,10 +76,12 @@ public:
         m_root = pattern;
         m_home = m_root + "/home/tester";
         const std::string bundle = m_root + "/Ostrel.app";
-        for (const std::string& dir : {m_home + "/Documents", m_root + "/sysroot", bundle + "/Contents/MacOS",
-                                       bundle + "/Contents/Resources", bundle + "/Contents/Frameworks"}) {
+        for (const std::string& dir : {m_home + "/Documents", m_root + "/sysroot", m_root + "/runtime",
+                                       bundle + "/Contents/MacOS", bundle + "/Contents/Resources",
+                                       bundle + "/Contents/Frameworks"}) {
             std::filesystem::create_directories(dir);
         }
+        std::filesystem::permissions(m_root + "/runtime", std::filesystem::perms::owner_all);
         // Read by the engine library and the program's settings when first
         // needed, after this.
         setenv("HOME", m_home.c_str(), 1);
@@ -91,6 +94,7 @@ public:
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CACHE_HOME");
         setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (m_root + "/runtime").c_str(), 1);
         platform::ResetSettings();
     }
     ~FixtureHome()

@@ -230,19 +230,27 @@ def mixed(root):
         write(slice_(log_uniform(1, MiB)), ".txt")
 
 
-def grouped_small(root, seed, files, folder_count, lo, hi, max_size, groups=None, copies_each=None):
+def grouped_small(root, seed, files, folder_count, lo, hi, max_size, groups=None, copies_each=None,
+                  numbered=False):
     """files small files in folder_count folders lo..hi deep: groups of 2-3
     files (copies_each when given; groups of them, else about half of the
-    files), the rest unique."""
+    files), the rest unique. Tiny contents drawn twice are equal, which
+    merges groups, unless numbered: each content then starts with its own
+    number."""
     rng, pool, dirs = start(seed, 64 * MiB, root, folder_count, lo, hi, 6)
     contents = []
     grouped = 0
+
+    def content(n):
+        size = log_uniform(rng, 1, max_size)
+        return n.to_bytes(4, "little") + pool.slice(max(1, size - 4)) if numbered else pool.slice(size)
+
     while (len(contents) < groups) if groups is not None else (grouped < files // 2):
         copies = copies_each or rng.randint(2, 3)
-        contents.append((pool.slice(log_uniform(rng, 1, max_size)), copies))
+        contents.append((content(len(contents)), copies))
         grouped += copies
     for _ in range(files - grouped):
-        contents.append((pool.slice(log_uniform(rng, 1, max_size)), 1))
+        contents.append((content(len(contents)), 1))
     place_all(rng, dirs, contents)
 
 
@@ -255,7 +263,7 @@ def deep20k(root):
 
 
 def window(root):
-    grouped_small(root, 32007, 400000, 8000, 2, 6, 16 * KiB, groups=60000, copies_each=2)
+    grouped_small(root, 32007, 400000, 8000, 2, 6, 16 * KiB, groups=60000, copies_each=2, numbered=True)
 
 
 # Access and modification times of the delete shapes: originals read a year

@@ -209,12 +209,20 @@ int main(int argc, char** argv)
     sinceTick.start();
     ticker.start();
     Click(deleteButton);
-    if (!WaitUntil([mgr] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }) || boxes.Unexpected()
-        || boxes.Answered() != 1) {
-        std::fprintf(stderr, "the delete did not finish (status %d)\n", mgr->GetPageOperateStatus());
-        return 2;
-    }
+    const auto finished = [mgr] { return mgr->GetPageOperateStatus() == kPageCleanFinished; };
+    const bool ranThrough = WaitUntil(finished) && !boxes.Unexpected() && boxes.Answered() == 1;
     const qint64 deleteMs = clock.elapsed();
+    if (!finished()) {
+        // Stopped (Cancel, and Yes to its question), so that what went is
+        // written back below all the same.
+        std::fprintf(stderr, "the delete did not finish (status %d); stopping it\n", mgr->GetPageOperateStatus());
+        if (auto* cancel = mgr->ResultPage()->findChild<QWidget*>(QStringLiteral("pushButton_clean_cancel"))) {
+            Click(cancel);
+        }
+        if (!WaitUntil(finished)) {
+            return 2;
+        }
+    }
     ticker.stop();
     const long deleted = root->GetCleanedCount();
     long copiesLeft = 0;
@@ -234,6 +242,9 @@ int main(int argc, char** argv)
     if (writtenBack != ticked - copiesLeft) {
         std::fprintf(stderr, "only %ld of the %ld deleted copies could be written back\n", writtenBack,
                      ticked - copiesLeft);
+        return 2;
+    }
+    if (!ranThrough) {
         return 2;
     }
     return copiesLeft == 0 && keptLost == 0 && deleted == ticked ? 0 : 1;
