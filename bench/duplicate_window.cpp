@@ -22,7 +22,12 @@
 // last it writes each deleted copy back from the file kept for it, with its
 // times as they were, so the folder is as before.
 //
+// BREVOX_BENCH_MALLOC_STATS=1 prints instead, once the results are shown,
+// how much of the heap the page and its tree hold and how much the engine's
+// report of the scan.
+//
 // Run: QT_QPA_PLATFORM=offscreen build/bench/ostrel-duplicate-window-bench DIR
+#include "CBrevoxMgr.h"
 #include "CDataFactory.h"
 #include "CDuplicateFileMgr.h"
 #include "CDuplicateFileScanResult.h"
@@ -38,6 +43,7 @@
 #include <QStackedWidget>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -133,6 +139,27 @@ bool WriteBack(const Listed& copy)
     return ::utimensat(AT_FDCWD, copy.path.c_str(), copy.times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// Where the results' memory is (BREVOX_BENCH_MALLOC_STATS=1): the heap in
+// use with the results shown, without the page and its tree, and without
+// the engine's report of the scan as well (what going home drops).
+void PrintHeldByResults(CDuplicateFileMgr* mgr)
+{
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<long long>(heap.uordblks + heap.hblkhd);
+    };
+    const long long shown = inUse();
+    mgr->CleanResource();
+    Drain();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const long long withoutTree = inUse();
+    CBrevoxMgr::GetInstance()->ForgetScanResults(FIRST_SCAN_DUPLICATES);
+    const long long withoutReport = inUse();
+    std::printf("heap in use: %.1f MB with the results shown; the page and its tree %.1f MB, the engine's report "
+                "%.1f MB, the rest %.1f MB\n",
+                Mb(shown), Mb(shown - withoutTree), Mb(withoutTree - withoutReport), Mb(withoutReport));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -184,6 +211,10 @@ int main(int argc, char** argv)
     std::printf("results shown: %lld ms; %d groups, %d files listed\n", static_cast<long long>(shownMs), groups,
                 root->GetItems());
     std::printf("memory: idle %.1f MB, peak %.1f MB, peak - idle %.1f MB\n", Mb(idle), Mb(peak), Mb(peak - idle));
+    if (std::getenv("BREVOX_BENCH_MALLOC_STATS")) {
+        PrintHeldByResults(mgr);
+        return 0;
+    }
     if (!remove) {
         return 0;
     }
