@@ -46,9 +46,10 @@ MOUNT="$WORK/mnt"
 cleanup_mount() { mountpoint -q "$MOUNT" 2>/dev/null && fusermount -u "$MOUNT" || true; }
 trap 'cleanup_mount; [[ "${BREVOX_BENCH_KEEP:-0}" == 1 ]] || rm -rf "$WORK"' EXIT
 
-# restore TREE: writes back every copy that is missing, from its original,
-# and sets every copy's and original's times as built (a tool that read a
-# file moved its access time); then syncs.
+# restore TREE: writes back every copy that is missing, from its original
+# (and an original a run that failed its check deleted, from its copy), and
+# sets every copy's and original's times as built (a tool that read a file
+# moved its access time); then syncs.
 restore() {
   python3 - "$1" <<'PY'
 import os, shutil, sys
@@ -57,6 +58,8 @@ sys.path.insert(0, os.environ["BENCH_DIR"])
 from dup_shapes import ORIGINAL_TIMES, COPY_TIMES
 for line in open(tree + ".copies"):
     copy, original = line.rstrip("\n").split("\t")
+    if not os.path.lexists(original):
+        shutil.copyfile(copy, original)
     if not os.path.lexists(copy):
         shutil.copyfile(original, copy)
     os.utime(copy, COPY_TIMES)

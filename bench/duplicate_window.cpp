@@ -230,10 +230,15 @@ int main(int argc, char** argv)
     // 10 ms timer while the delete runs.
     QElapsedTimer sinceTick;
     qint64 longestStall = 0;
+    qint64 longestStallEnded = 0;  // ms into the delete
     QTimer ticker;
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, sinceTick.restart());
+        const qint64 gap = sinceTick.restart();
+        if (gap > longestStall) {
+            longestStall = gap;
+            longestStallEnded = clock.elapsed();
+        }
     });
     boxes.SayYes(true);
     clock.restart();
@@ -258,9 +263,10 @@ int main(int argc, char** argv)
     const long deleted = root->GetCleanedCount();
     long copiesLeft = 0;
     const long keptLost = CheckAfterDelete(files, &copiesLeft);
-    std::printf("deleted: %ld of %ld ticked in %lld ms (%.2f ms a copy); longest stall of the event loop %lld ms\n",
+    std::printf("deleted: %ld of %ld ticked in %lld ms (%.2f ms a copy); longest stall of the event loop %lld ms, "
+                "ended %lld ms into the delete\n",
                 deleted, ticked, static_cast<long long>(deleteMs), ticked ? double(deleteMs) / ticked : 0.0,
-                static_cast<long long>(longestStall));
+                static_cast<long long>(longestStall), static_cast<long long>(longestStallEnded));
     std::printf("checked: %ld ticked copies still there, %ld files not ticked lost or changed\n", copiesLeft, keptLost);
 
     long writtenBack = 0;
