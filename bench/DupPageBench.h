@@ -5,10 +5,9 @@
 #pragma once
 
 #include <QApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -126,23 +125,30 @@ inline void Click(QWidget* button)
 }
 
 // Runs the event loop (posted events, queued signals, timers, deferred
-// deletes) until `done` holds, calling `sample` after every turn. False
-// when only the hang deadline ended the wait.
+// deletes) as the program's own loop runs it, until `done` holds, which is
+// looked at every 5 ms (`sample` called then too). False when only the hang
+// deadline ended the wait.
 inline bool WaitUntil(const std::function<bool()>& done, const std::function<void()>& sample = {})
 {
-    const QDeadlineTimer deadline(kHangMs);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return done();
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (done()) {
+        return true;
+    }
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
         if (sample) {
             sample();
         }
-        QThread::msleep(1);
-    }
-    return true;
+        if (done()) {
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(kHangMs, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return done();
 }
 
 // One turn of the event loop after everything posted until now: a

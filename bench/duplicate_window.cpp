@@ -28,6 +28,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bench/ostrel-duplicate-window-bench DIR
 #include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
 #include "CDataFactory.h"
 #include "CDuplicateFileMgr.h"
 #include "CDuplicateFileScanResult.h"
@@ -194,9 +195,22 @@ int main(int argc, char** argv)
     Drain();
     const long long idle = StatusBytes("VmRSS");
     long long sampled = idle;
-    const auto sample = [&sampled] { sampled = std::max(sampled, StatusBytes("VmRSS")); };
-    const bool peakReset = ResetPeak();
+    qint64 engineEndedMs = -1;  // when the engine's scan ended, on its thread
+    const quint64 endsBefore = CCallBackMgr::GetInstance()->ScanEndsReceived();
     QElapsedTimer clock;
+    const auto sample = [&] {
+        sampled = std::max(sampled, StatusBytes("VmRSS"));
+        if (engineEndedMs < 0 && CCallBackMgr::GetInstance()->ScanEndsReceived() != endsBefore) {
+            engineEndedMs = clock.elapsed();
+        }
+    };
+    const bool peakReset = ResetPeak();
+    qint64 endReachedMs = -1;  // when the page had every item and the scan's end
+    QObject::connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalScanEnd, [&](int type) {
+        if (type == FIRST_SCAN_DUPLICATES && endReachedMs < 0) {
+            endReachedMs = clock.elapsed();
+        }
+    });
     clock.start();
     Click(scan);
     if (!WaitUntil([mgr] { return mgr->GetPageOperateStatus() != kPageScanning; }, sample) || !Drain(sample)
@@ -208,8 +222,10 @@ int main(int argc, char** argv)
     const long long peak = std::max(sampled, peakReset ? StatusBytes("VmHWM") : 0);
     CItemData* root = mgr->DataFactory()->GetItemData();
     const int groups = root->DataCount();
-    std::printf("results shown: %lld ms; %d groups, %d files listed\n", static_cast<long long>(shownMs), groups,
-                root->GetItems());
+    std::printf("results shown: %lld ms; %d groups, %d files listed; the engine's scan ended at %lld ms, its end "
+                "reached the page at %lld ms\n",
+                static_cast<long long>(shownMs), groups, root->GetItems(), static_cast<long long>(engineEndedMs),
+                static_cast<long long>(endReachedMs));
     std::printf("memory: idle %.1f MB, peak %.1f MB, peak - idle %.1f MB\n", Mb(idle), Mb(peak), Mb(peak - idle));
     if (std::getenv("BREVOX_BENCH_MALLOC_STATS")) {
         PrintHeldByResults(mgr);
