@@ -56,3 +56,37 @@ bench_python_fixture() {
 large_files_on_disk() {
   find "$1" -type f -printf '%b\t%p\n' | awk -F'\t' '$1 * 512 >= 52428800 { print $2 }' | sort
 }
+
+# shape_tree SHAPE TREE: bench/dup_shapes.py's SHAPE in TREE, built unless
+# a finished one is there (TREE.complete).
+shape_tree() {
+  [[ -e "$2.complete" ]] && return 0
+  echo "building the $1 tree in $2 ..." >&2
+  rm -rf "$2"
+  python3 "$ROOT/bench/dup_shapes.py" "$1" "$2"
+  touch "$2.complete"
+}
+
+# The groups of a duplicate finder's output, one line per group, its paths
+# tab-separated. groups_blank_separated: fdupes-style output (jdupes,
+# fdupes, rmlint's fdupes form), groups of lines separated by blank lines.
+groups_blank_separated() {  # fdupes-style: groups of lines separated by blank lines; one line per group
+  awk 'NF == 0 { if (g != "") print g; g = ""; next } { g = (g == "" ? $0 : g "\t" $0) } END { if (g != "") print g }'
+}
+# groups_probe: brevox-probe scan 5's ITEM lines.
+groups_probe() {  # ITEM lines: a kept item (flag 0, field 8) starts a group; path is field 12
+  awk -F'\t' '$1 == "ITEM" && $3 != 1000 { if ($8 == 0 && g != "") { print g; g = "" } g = (g == "" ? $12 : g "\t" $12) }
+              END { if (g != "") print g }'
+}
+# One group per line as sorted "device:inode" fields; hard links of one file
+# fold, and a group left with one file is none.
+canon_files() {
+  python3 -c '
+import os, sys
+out = set()
+for line in sys.stdin:
+    files = {"%d:%d" % (s.st_dev, s.st_ino) for s in (os.lstat(p) for p in line.rstrip("\n").split("\t") if p)}
+    if len(files) > 1:
+        out.add("\t".join(sorted(files)))
+print("\n".join(sorted(out)))'
+}

@@ -40,17 +40,12 @@
 #include "CSkin.h"
 #include "PageBenchApp.h"
 #include "CommonTools.h"
+#include "DupPageBench.h"
 #include "PageOperateStatus.h"
 
-#include <platform/Settings.h>
-
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QStackedWidget>
-#include <QThread>
-#include <QTimer>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -70,82 +65,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scan or delete of this fixture takes seconds; only a hang reaches this.
-constexpr int kDupMemHangMs = 10 * 60 * 1000;
 constexpr double kDupMemAllowedRatio = 1.2;
-
-// One field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 when unknown.
-long long DupMemStatusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    const std::string prefix = std::string(field) + ":";
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, prefix.size(), prefix) == 0) {
-            return std::atoll(line.c_str() + prefix.size()) * 1024;  // the kernel writes kB
-        }
-    }
-    return 0;
-}
-
-// Resets VmHWM to the current resident size (Linux 4.0 on); false when the
-// kernel does not take it.
-bool DupMemResetPeak()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
-}
-
-double Mb(long long bytes)
-{
-    return bytes / 1e6;
-}
 
 // The folder the page scans, with what each copy holds so the deleted ones
 // can be written again.
 class DupMemFixture
 {
 public:
-    explicit DupMemFixture(const std::string& base)
-    {
-        std::string pattern = base + "/ostrel-dupmem-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            std::fprintf(stderr, "cannot make a folder under %s: %s\n", base.c_str(), std::strerror(errno));
-            std::exit(2);
-        }
-        m_root = pattern;
-        m_home = m_root + "/home/tester";
-        m_bundle = m_root + "/Ostrel.app";
-        for (const std::string& dir : {m_home + "/Documents", m_root + "/sysroot", m_bundle + "/Contents/MacOS",
-                                       m_bundle + "/Contents/Resources", m_bundle + "/Contents/Frameworks"}) {
-            fs::create_directories(dir);
-        }
-    }
-    ~DupMemFixture()
-    {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
-    // Points the engine library and the program's settings at the fixture:
-    // both read HOME and BREVOX_SYSROOT when first needed, after this. No
-    // task server of the machine is reached, and none is waited for.
-    void Apply() const
-    {
-        setenv("HOME", m_home.c_str(), 1);
-        setenv("BREVOX_SYSROOT", (m_root + "/sysroot").c_str(), 1);
-        setenv("BREVOX_BUNDLE_DIR", m_bundle.c_str(), 1);
-        setenv("BREVOX_TASK_SOCKET", (m_root + "/task.sock").c_str(), 1);
-        setenv("BREVOX_CLIENT_CONNECT_TRIES", "1", 1);
-        setenv("BREVOX_CLIENT_CONNECT_PAUSE_MS", "0", 1);
-        unsetenv("XDG_CONFIG_HOME");
-        unsetenv("XDG_DATA_HOME");
-        unsetenv("XDG_CACHE_HOME");
-        setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);
-        platform::ResetSettings();
-    }
+    explicit DupMemFixture(const std::string& base) : m_home(base) {}
 
     // `files` files: a quarter unique, then groups alternately of two and
     // three identical files, each member in another folder under the same
@@ -153,7 +80,7 @@ public:
     // bytes, so the engine hashes most of them.
     void Generate(long files)
     {
-        const std::string docs = m_home + "/Documents";
+        const std::string docs = m_home.Documents();
         const long unique = files / 4;
         for (long u = 0; u < unique; ++u) {
             Write(docs + "/unique/u" + std::to_string(u / 100) + "/note" + std::to_string(u) + ".txt",
@@ -198,7 +125,7 @@ public:
         return missing;
     }
 
-    const std::string& Root() const { return m_root; }
+    const std::string& Root() const { return m_home.Root(); }
 
 private:
     struct Member {
@@ -224,46 +151,16 @@ private:
         }
     }
 
-    std::string m_root;
-    std::string m_home;
-    std::string m_bundle;
+    duppagebench::FixtureHome m_home;
     std::vector<Member> m_members;
 };
-
-// The user's click: a press and a release in the middle of the button.
-void DupMemClick(QWidget* button)
-{
-    const QPoint at = button->rect().center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &event);
-    }
-}
-
-// Runs the event loop (posted events, queued signals, timers, deferred
-// deletes) until `done` holds; samples the resident size meanwhile. False
-// when only the hang deadline ended the wait.
-bool DupMemWait(const std::function<bool()>& done, long long* sampledPeak)
-{
-    const QDeadlineTimer deadline(kDupMemHangMs);
-    while (!done()) {
-        if (deadline.hasExpired()) {
-            return done();
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        *sampledPeak = std::max(*sampledPeak, DupMemStatusBytes("VmRSS"));
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // glibc's figures back home, on standard error: heap in use and free over
 // every arena, then each arena's (malloc_stats): which thread's arena
 // still holds memory, and whether it is in use or only not yet returned.
 void DupMemPrintHeap(long long rss)
 {
+    using duppagebench::Mb;
     const struct mallinfo2 heap = mallinfo2();
     std::fprintf(stderr, "home: resident %.1f MB, heap in use %.1f MB, free %.1f MB, mmapped %.1f MB\n", Mb(rss),
                  Mb(static_cast<long long>(heap.uordblks)), Mb(static_cast<long long>(heap.fordblks)),
@@ -287,15 +184,6 @@ void DupMemPrintHeap(long long rss)
     }
 }
 
-// One turn of the event loop after everything posted until now: a
-// zero-time timer queued behind it has fired.
-bool DupMemDrain(long long* sampledPeak)
-{
-    bool fired = false;
-    QTimer::singleShot(0, [&fired] { fired = true; });
-    return DupMemWait([&fired] { return fired; }, sampledPeak);
-}
-
 struct DupMemCycle {
     long long beforeScan = 0;
     long long peak = 0;
@@ -306,33 +194,10 @@ struct DupMemCycle {
     double Ratio() const { return beforeScan > 0 ? static_cast<double>(home) / beforeScan : 0; }
 };
 
-// A box the user would have to answer means the cycle went another way
-// (a failed scan, a stop question): it is named, closed, and the run fails.
-class DupMemModalWatch : public QObject
-{
-public:
-    DupMemModalWatch()
-    {
-        m_timer.setInterval(50);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                std::fprintf(stderr, "an unexpected box opened: %s\n", qPrintable(box->windowTitle()));
-                m_seen = true;
-                box->close();
-            }
-        });
-        m_timer.start();
-    }
-    bool Seen() const { return m_seen; }
-
-private:
-    QTimer m_timer;
-    bool m_seen = false;
-};
-
 // Scan -> default ticks -> Delete -> finished -> back home -> the page gone.
 bool RunDupMemCycle(CDuplicateFileMgr* mgr, const DupMemFixture& fixture, DupMemCycle* cycle)
 {
+    using namespace duppagebench;
     CDuplicateFileView* view = mgr->View();
     auto* scan = view->findChild<QWidget*>(QStringLiteral("pushButton_scan"));
     if (!scan || mgr->GetPageOperateStatus() != kPageHome) {
@@ -340,13 +205,14 @@ bool RunDupMemCycle(CDuplicateFileMgr* mgr, const DupMemFixture& fixture, DupMem
         return false;
     }
     long long sampled = 0;
-    DupMemDrain(&sampled);
-    cycle->beforeScan = DupMemStatusBytes("VmRSS");
-    const bool peakReset = DupMemResetPeak();
+    const auto sample = [&sampled] { sampled = std::max(sampled, StatusBytes("VmRSS")); };
+    Drain(sample);
+    cycle->beforeScan = StatusBytes("VmRSS");
+    const bool peakReset = ResetPeak();
     sampled = cycle->beforeScan;
 
-    DupMemClick(scan);
-    if (!DupMemWait([mgr] { return mgr->GetPageOperateStatus() != kPageScanning; }, &sampled)
+    Click(scan);
+    if (!WaitUntil([mgr] { return mgr->GetPageOperateStatus() != kPageScanning; }, sample)
         || mgr->GetPageOperateStatus() != kPagePreview || !mgr->ResultPage()) {
         std::fprintf(stderr, "the scan did not end on the result page (status %d)\n", mgr->GetPageOperateStatus());
         return false;
@@ -359,15 +225,15 @@ bool RunDupMemCycle(CDuplicateFileMgr* mgr, const DupMemFixture& fixture, DupMem
         std::fprintf(stderr, "no Delete button to press (%ld groups)\n", cycle->groups);
         return false;
     }
-    DupMemClick(remove);
-    if (!DupMemWait([mgr] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }, &sampled)) {
+    Click(remove);
+    if (!WaitUntil([mgr] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }, sample)) {
         std::fprintf(stderr, "the delete did not finish (status %d)\n", mgr->GetPageOperateStatus());
         return false;
     }
     cycle->deleted = root->GetCleanedCount();
-    DupMemDrain(&sampled);
-    cycle->afterDelete = DupMemStatusBytes("VmRSS");
-    cycle->peak = std::max(sampled, peakReset ? DupMemStatusBytes("VmHWM") : 0);
+    Drain(sample);
+    cycle->afterDelete = StatusBytes("VmRSS");
+    cycle->peak = std::max(sampled, peakReset ? StatusBytes("VmHWM") : 0);
     if (fixture.Missing() != cycle->deleted) {
         std::fprintf(stderr, "the page says %ld files were deleted, %ld are gone\n", cycle->deleted, fixture.Missing());
         return false;
@@ -378,18 +244,18 @@ bool RunDupMemCycle(CDuplicateFileMgr* mgr, const DupMemFixture& fixture, DupMem
         std::fprintf(stderr, "no back button on the finished page\n");
         return false;
     }
-    DupMemClick(back);
+    Click(back);
     if (mgr->GetPageOperateStatus() != kPageHome) {
         std::fprintf(stderr, "the back button did not go home (status %d)\n", mgr->GetPageOperateStatus());
         return false;
     }
     // The page goes on the event loop (deleteLater); whatever its deletion
     // posts runs on the next turn.
-    if (!DupMemWait([&page] { return page.isNull(); }, &sampled) || !DupMemDrain(&sampled)) {
+    if (!WaitUntil([&page] { return page.isNull(); }, sample) || !Drain(sample)) {
         std::fprintf(stderr, "the result page was not deleted\n");
         return false;
     }
-    cycle->home = DupMemStatusBytes("VmRSS");
+    cycle->home = StatusBytes("VmRSS");
     if (std::getenv("BREVOX_BENCH_MALLOC_STATS")) {
         DupMemPrintHeap(cycle->home);
     }
@@ -400,11 +266,11 @@ bool RunDupMemCycle(CDuplicateFileMgr* mgr, const DupMemFixture& fixture, DupMem
 
 int main(int argc, char** argv)
 {
+    using duppagebench::Mb;
     const long files = argc > 1 ? std::max(1000L, std::atol(argv[1])) : 110000;
     const int cycles = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
     const char* benchDir = std::getenv("BREVOX_BENCH_DIR");
     DupMemFixture fixture(benchDir && *benchDir ? benchDir : "/tmp");
-    fixture.Apply();
 
     pagebench::QuietOffscreenQt();
     QApplication app(argc, argv);
@@ -419,8 +285,10 @@ int main(int argc, char** argv)
     stack.show();
     CDuplicateFileMgr* mgr = CDuplicateFileMgr::GetInstance(&stack);
     mgr->ShowWidget();
-    DupMemModalWatch modalWatch;
-    const long long atStart = DupMemStatusBytes("VmRSS");
+    // Yes to the delete question, as the user of these cycles answers it.
+    duppagebench::BoxAnswerer boxes;
+    boxes.SayYes(true);
+    const long long atStart = duppagebench::StatusBytes("VmRSS");
 
     // Cycle 0 warms up and is not judged: the first scan and delete load
     // what the program loads once and keeps (the engine's lazily read
@@ -433,7 +301,7 @@ int main(int argc, char** argv)
             fixture.Restore();
         }
         DupMemCycle cycle;
-        if (!RunDupMemCycle(mgr, fixture, &cycle) || modalWatch.Seen()) {
+        if (!RunDupMemCycle(mgr, fixture, &cycle) || boxes.Unexpected()) {
             std::fprintf(stderr, "cycle %d did not run as the user's would\n", c);
             return 2;
         }

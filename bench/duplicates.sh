@@ -53,16 +53,9 @@ if [[ " $PARTS " == *" fixture "* ]]; then bench_install jdupes fdupes rdfind rm
 bench_workdir dups
 # Each tool's groups in one form: one line per group, its paths sorted and
 # tab-separated; lines sorted.
-groups_blank_separated() {  # fdupes-style: groups of lines separated by blank lines; one line per group
-  awk 'NF == 0 { if (g != "") print g; g = ""; next } { g = (g == "" ? $0 : g "\t" $0) } END { if (g != "") print g }'
-}
 canon_blank_separated() { groups_blank_separated | canon_lines; }
 canon_lines() {  # one group per line, tab-separated
   while IFS= read -r line; do tr '\t' '\n' <<<"$line" | sort | paste -sd '\t'; done | sort
-}
-groups_probe() {  # ITEM lines: a kept item (flag 0, field 8) starts a group; path is field 12
-  awk -F'\t' '$1 == "ITEM" && $3 != 1000 { if ($8 == 0 && g != "") { print g; g = "" } g = (g == "" ? $12 : g "\t" $12) }
-              END { if (g != "") print g }'
 }
 canon_probe() { groups_probe | canon_lines; }
 canon_rdfind() {  # results file: duptype id depth size device inode priority name; copies carry -id
@@ -75,64 +68,7 @@ TREE="$WORK/tree"
 mkdir -p "$WORK/out"
 
 echo "building fixture in $TREE ..." >&2
-python3 - "$TREE" <<'PY'
-import math, os, random, sys
-root = sys.argv[1]
-rng = random.Random(20240611)
-pool = os.urandom(64 << 20)
-MiB = 1 << 20
-
-def folder():
-    parts = ["d%02d" % rng.randrange(20), "s%d" % rng.randrange(10)]
-    if rng.random() < 0.4:
-        parts.append("t%d" % rng.randrange(4))
-    path = os.path.join(root, *parts)
-    os.makedirs(path, exist_ok=True)
-    return path
-
-count = 0
-def write(data, suffix=".dat"):
-    global count
-    count += 1
-    with open(os.path.join(folder(), "f%05d%s" % (count, suffix)), "wb") as fh:
-        fh.write(data)
-
-def slice_(size, offset=None):
-    if offset is None:
-        offset = rng.randrange(len(pool) - size + 1)
-    return pool[offset:offset + size]
-
-def log_uniform(lo, hi):
-    return int(math.exp(rng.uniform(math.log(lo), math.log(hi))))
-
-used = set()
-def unique_size(lo, hi):
-    while True:
-        size = rng.randrange(lo, hi)
-        if size not in used:
-            used.add(size)
-            return size
-
-for _ in range(250):                       # large files of unique size
-    write(slice_(unique_size(6 * MiB, 20 * MiB)), ".mov")
-for _ in range(1000):                      # originals and their copies
-    data = slice_(log_uniform(1, 4 * MiB))
-    for _ in range(rng.randrange(2, 4)):
-        write(data, ".jpg")
-for klass in range(300):                   # same size, different content
-    size = log_uniform(1024, 2 * MiB)
-    head = tail = None
-    for k in range(8):
-        data = bytearray(slice_(size, (klass * 8 + k) * 4099 % (len(pool) - size)))
-        if klass % 3 == 0 and size > 16384:
-            if head is None:
-                head, tail = data[:4096], data[-4096:]
-            data[:4096], data[-4096:] = head, tail
-            data[size // 2] ^= k + 1
-        write(bytes(data), ".doc")
-while count < 8000:                        # small files of random size
-    write(slice_(log_uniform(1, MiB)), ".txt")
-PY
+python3 "$ROOT/bench/dup_shapes.py" mixed "$TREE"
 echo "building system-root fixture in $WORK/sysroot ..." >&2
 python3 - "$WORK/sysroot" <<'PY'
 import os, sys
@@ -232,18 +168,6 @@ fi
 SHAPES="${BREVOX_DUP_SHAPES:-$WORK/shapes}"
 SHAPE_RUNS="${BREVOX_DUP_SHAPE_RUNS:-3}"
 mkdir -p "$SHAPES" "$WORK/out" "$WORK/home"
-# One group per line as sorted "device:inode" fields; hard links of one file
-# fold, and a group left with one file is none.
-canon_files() {
-  python3 -c '
-import os, sys
-out = set()
-for line in sys.stdin:
-    files = {"%d:%d" % (s.st_dev, s.st_ino) for s in (os.lstat(p) for p in line.rstrip("\n").split("\t") if p)}
-    if len(files) > 1:
-        out.add("\t".join(sorted(files)))
-print("\n".join(sorted(out)))'
-}
 # The engine keeps to one thread on a disk sysfs calls rotational (virtual
 # disks often say so of themselves): the thread count is given, the
 # processors it may use.
@@ -270,12 +194,7 @@ run_tool() {  # run_tool TOOL TREE
 rows=()
 for shape in ${BREVOX_DUP_SHAPE_LIST:-small multi pair links}; do
   tree="$SHAPES/$shape"
-  if [[ ! -e "$tree.complete" ]]; then
-    echo "building the $shape tree in $tree ..." >&2
-    rm -rf "$tree"
-    python3 "$ROOT/bench/dup_shapes.py" "$shape" "$tree"
-    touch "$tree.complete"
-  fi
+  shape_tree "$shape" "$tree"
   engine "$tree" | groups_probe | canon_files >"$WORK/out/$shape-ours"
   [[ -s "$WORK/out/$shape-ours" ]] || { echo "$shape: no groups found: tree broken" >&2; exit 1; }
   for tool in "${tools[@]}"; do

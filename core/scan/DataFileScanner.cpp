@@ -909,7 +909,7 @@ int CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
         // ... nor a file a running program holds (a download still being
         // written, a document open in its program) or with an editor's
         // lock beside it...
-        result = CheckNotInUse(data->strPath);
+        result = CheckNotInUse(m_inUse, data->strPath);
         // ... nor one moved onto the listed name since the scan.
         if (result == 0) result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
         break;

@@ -34,6 +34,7 @@
 #include "FileScanner.h"
 #include "scan/LinuxJunkPlaces.h"
 #include "util/CountedFiles.h"
+#include "util/FileInUse.h"
 #include "util/RootScanAccess.h"
 #include "util/SmartScan.h"
 
@@ -172,4 +173,7 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // Set while a scan through the task server runs on the scan thread: its
   // end event first brings the user's own damaged login items.
   bool m_bJoinLoginItems = false;
+  // What running programs hold, for the downloads this scanner deletes
+  // (the clean thread's).
+  CFileInUse m_inUse;
 };

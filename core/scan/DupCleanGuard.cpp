@@ -134,11 +134,15 @@ CDupKeptFiles& CDupKeptFiles::GetInstance() {
 
 void CDupKeptFiles::Remember(const std::shared_ptr<const DupReportedGroup>& group) {
   std::lock_guard<std::mutex> guard(m_lock);
-  for (const std::string& path : group->members) m_files[path] = group;
+  for (const std::string& path : group->members) {
+    // An earlier group's entry is keyed by that group's text: both go.
+    m_files.erase(path);
+    m_files.emplace(path, group);
+  }
 }
 
 void CDupKeptFiles::Clear() {
-  std::unordered_map<std::string, std::shared_ptr<const DupReportedGroup>> gone;
+  std::unordered_map<std::string_view, std::shared_ptr<const DupReportedGroup>> gone;
   {
     std::lock_guard<std::mutex> guard(m_lock);
     gone.swap(m_files);  // the buckets go too, not only the entries

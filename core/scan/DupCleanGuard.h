@@ -8,7 +8,8 @@
 // length is kept here), the folder the scan searched and
 // every member's path, the kept file first. The scan thread writes it, the
 // clean thread reads it: guarded by a mutex. A group is shared by its
-// members, so a million reported files cost their paths once more. Each
+// members, and each path is kept once, in its group, so a million reported
+// files cost their paths once more. Each
 // duplicate scan starts it afresh, so it holds one scan's report at most;
 // the interface empties it when it drops the results
 // (IBrevoxMgr::ForgetScanResults).
@@ -19,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -70,7 +72,8 @@ class CDupKeptFiles {
 
  private:
   mutable std::mutex m_lock;
-  std::unordered_map<std::string, std::shared_ptr<const DupReportedGroup>> m_files;  // member path -> its group
+  // Member path (a view of the group's own text) -> its group.
+  std::unordered_map<std::string_view, std::shared_ptr<const DupReportedGroup>> m_files;
 };
 
 // How a duplicate item is checked before it is deleted.

@@ -172,7 +172,7 @@ EDupGrouping CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
   auto worker = [&]() noexcept {
     bool finished = false;
     try {
-      CDupRunComparer comparer(m_files, m_isCancelled, m_hash, stepBudget, m_stageHook);
+      CDupRunComparer comparer(m_files, m_isCancelled, m_hash, stepBudget, m_stageHook, m_groupHook);
       finished = true;
       std::vector<uint32_t> files;
       while (finished && !stopped.load()) {

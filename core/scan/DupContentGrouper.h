@@ -59,6 +59,18 @@ std::string DupMd5Hex(MD5_CTX* context);
 // What a worker is doing, for tests that need to act at a given point.
 enum class EDupStage { kCompare, kDigest };
 
+// A file of a group just found that its worker still holds open: its index
+// in the file table and that descriptor (the only one of the file in this
+// process).
+struct DupOpenMember {
+  uint32_t index;
+  int fd;
+};
+// Called on a worker's thread for each group found, with those of its files
+// the worker still holds open: for what a descriptor answers without
+// looking a path up again, on every worker at once.
+using DupGroupHook = std::function<void(const std::vector<DupOpenMember>& members)>;
+
 // How a grouping ended: every group found, stopped by the cancel test, or
 // failed (a worker could not go on, e.g. out of memory); the groups are
 // complete only when finished.
@@ -98,6 +110,10 @@ class CDupContentGrouper {
   // one size's files, or digesting a batch of groups; an exception it throws
   // fails that worker.
   void SetStageHook(std::function<void(EDupStage)> hook) { m_stageHook = std::move(hook); }
+  // Called once for each group found; a file whose descriptor was closed
+  // by then (a group of more files than a worker holds open at once) is not
+  // among its members.
+  void SetGroupHook(DupGroupHook hook) { m_groupHook = std::move(hook); }
 
  private:
   const CDupFileTable& m_files;
@@ -105,6 +121,7 @@ class CDupContentGrouper {
   DupBlockHash m_hash;
   unsigned m_threads;
   std::function<void(EDupStage)> m_stageHook;
+  DupGroupHook m_groupHook;
 };
 
 // Opens file `index` of the table when it still is the file the walk met

@@ -38,8 +38,14 @@ struct CDupRunComparer::Candidate {
 
 CDupRunComparer::CDupRunComparer(const CDupFileTable& files, const std::function<bool()>& isCancelled,
                                  DupBlockHash hash, size_t stepBudget,
-                                 const std::function<void(EDupStage)>& stageHook)
-    : m_files(files), m_isCancelled(isCancelled), m_hash(hash), m_stepBudget(stepBudget), m_stageHook(stageHook) {}
+                                 const std::function<void(EDupStage)>& stageHook,
+                                 const DupGroupHook& groupHook)
+    : m_files(files),
+      m_isCancelled(isCancelled),
+      m_hash(hash),
+      m_stepBudget(stepBudget),
+      m_stageHook(stageHook),
+      m_groupHook(groupHook) {}
 
 CDupRunComparer::~CDupRunComparer() = default;
 
@@ -300,12 +306,16 @@ bool CDupRunComparer::Emit(const Set& reps, const std::string& digest, std::vect
   DupGroup group;
   group.digest = digest;
   UniqueFd fd;
+  std::vector<DupOpenMember> open;
   for (Candidate* c : reps) {
     if (c->failed) continue;
     group.members.insert(group.members.end(), c->members.begin(), c->members.end());
-    if (!fd.valid() && c->fd.valid()) fd = std::move(c->fd);
+    if (c->fd.valid()) open.push_back(DupOpenMember{c->members.front(), c->fd.get()});
   }
   if (group.members.size() < 2) return true;
+  if (m_groupHook && !open.empty()) m_groupHook(open);
+  for (Candidate* c : reps)
+    if (!c->failed && !fd.valid() && c->fd.valid()) fd = std::move(c->fd);
   std::sort(group.members.begin(), group.members.end());
   groups->push_back(std::move(group));
   if (!digest.empty()) return true;

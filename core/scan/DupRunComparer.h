@@ -32,7 +32,8 @@ class CDupRunComparer {
   // stepBudget: bytes of blocks one side-by-side step may hold (the
   // worker's share of the memory for reads in flight).
   CDupRunComparer(const CDupFileTable& files, const std::function<bool()>& isCancelled, DupBlockHash hash,
-                  size_t stepBudget, const std::function<void(EDupStage)>& stageHook);
+                  size_t stepBudget, const std::function<void(EDupStage)>& stageHook,
+                  const DupGroupHook& groupHook);
   ~CDupRunComparer();
   CDupRunComparer(const CDupRunComparer&) = delete;
   CDupRunComparer& operator=(const CDupRunComparer&) = delete;
@@ -83,6 +84,7 @@ class CDupRunComparer {
   DupBlockHash m_hash;
   const size_t m_stepBudget;
   const std::function<void(EDupStage)>& m_stageHook;
+  const DupGroupHook& m_groupHook;
   off_t m_runSize = 0;      // size of the files of the run being grouped
   bool m_keepOpen = false;  // the run is small enough to keep its files open between stages
   // Scratch space for blocks, reused (and never cleared) between reads.

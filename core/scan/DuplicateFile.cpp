@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <platform/PosixHandles.h>
@@ -25,6 +26,7 @@
 #include "util/WalkThreads.h"
 #include "util/CheckFile.h"
 #include "util/CountedFiles.h"
+#include "util/EditorLock.h"
 #include "util/SharedBlocks.h"
 #include "util/SystemUtil.h"
 
@@ -138,13 +140,20 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   }
 
   // The chosen folder itself must be readable: a folder that is gone or
-  // cannot be listed is a failed scan, not one that found nothing.
-  if (!UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).valid()) {
+  // cannot be listed is a failed scan, not one that found nothing. Held
+  // open until the grouping is done: its file system, which holds every
+  // file the walk takes (it enters no other mount), keeps its device number
+  // meanwhile, so whether it can share blocks is asked once.
+  const UniqueFd rootFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  struct stat rootSt;
+  if (!rootFd.valid() || ::fstat(rootFd.get(), &rootSt) != 0) {
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the folder cannot be read (%s): %s", std::strerror(errno), folder.c_str());
     m_bFailed = true;
     return false;
   }
   m_root = folder;
+  m_rootDev = rootSt.st_dev;
+  m_rootCanShare = shared_blocks::FileSystemCanShare(rootFd.get());
 
   CDupWalkCollector collector(*this, m_files, scope);
   // Folders are listed by several threads (one on a spinning disk); the
@@ -161,6 +170,8 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   const unsigned threads = m_groupingThreads ? m_groupingThreads : DupWorkerThreads(folder);
   CDupContentGrouper grouper(m_files, [this] { return IsCancle(); }, m_blockHash, threads);
   if (m_stageHook) grouper.SetStageHook(m_stageHook);
+  m_memberChecks.assign(m_files.Size(), 0);
+  grouper.SetGroupHook([this](const std::vector<DupOpenMember>& members) { CheckGroup(members); });
   const EDupGrouping grouping = grouper.Run(&groups);
   if (grouping != EDupGrouping::kFinished) {
     m_bFailed = grouping == EDupGrouping::kFailed;
@@ -175,18 +186,52 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   return true;
 }
 
+// On a grouping worker's thread, with the members' descriptors open: what
+// CFileInUse::Of would say of each (the lease, a database's log, an editor's
+// lock; where the kernel grants no lease, the report asks /proc) and whether another file shares its blocks.
+void CDuplicateFile::CheckGroup(const std::vector<DupOpenMember>& members) {
+  // Its files hold the same bytes: whether they are an SQLite database is
+  // read once for the group.
+  std::optional<bool> database;
+  for (const DupOpenMember& member : members) {
+    const std::optional<bool> held = HeldOpenByLease(member.fd);
+    if (!held) continue;
+    uint8_t check = kMemberChecked;
+    if (*held) {
+      check |= kMemberInUse;
+    } else {
+      if (!database) database = IsSqliteDatabase(member.fd);
+      const std::string path = m_files.Path(member.index);
+      if (*database && HasDatabaseLogBeside(path)) check |= kMemberInUse;
+      // An editor that keeps no descriptor (Emacs, Vim) says so by its lock.
+      else if (editor_lock::LockedBeside(path)) check |= kMemberInUse;
+    }
+    // A regular file is never a mount point, but a file can be mounted over
+    // one: only a file of another device asks its own file system. A file
+    // that holds no blocks shares none.
+    const bool canShare =
+        m_files[member.index].dev == m_rootDev ? m_rootCanShare : shared_blocks::FileSystemCanShare(member.fd);
+    struct stat st;
+    if (canShare && ::fstat(member.fd, &st) == 0 && st.st_blocks > 0 && shared_blocks::FileSharesBlocks(member.fd))
+      check |= kMemberSharesBlocks;
+    m_memberChecks[member.index] = check;
+  }
+}
+
 bool CDuplicateFile::JudgeDuplicateFile() {
   // One look at what the processes hold for the whole report, where the
   // kernel's leases cannot answer.
   CFileInUse inUse;
+  const brevox::ActingUser user = brevox::ActingUser::Now();
   for (auto& entry : m_mapMd5Files) {
     if (IsCancle()) return true;
-    ReportGroup(entry.first, entry.second, inUse);
+    ReportGroup(entry.first, entry.second, user, inUse);
   }
   return true;
 }
 
-void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members, CFileInUse& inUse) {
+void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members,
+                                 const brevox::ActingUser& user, CFileInUse& inUse) {
   // Leave out what is no longer the file that was read: the kept file must
   // be chosen among files that are still there. Each member's size is what
   // deleting it frees: the blocks it holds, nothing when its file has other
@@ -194,7 +239,6 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   // another file shares its blocks (a copy made with reflink); its flag
   // notes why.
   std::map<uint32_t, std::pair<int64_t, int32_t>> freedAndNotes;
-  const brevox::ActingUser user = brevox::ActingUser::Now();
   for (auto it = members.begin(); it != members.end();) {
     if (IsCancle()) return;
     const std::string path = m_files.Path(*it);
@@ -203,9 +247,12 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino &&
         user.Owns(st)) {
       int32_t notes = 0;
-      if (inUse.Of(path) != EFileUse::kFree) notes |= kDupFlagInUse;
+      const uint8_t check = m_memberChecks.empty() ? 0 : m_memberChecks[*it];
+      if ((check & kMemberChecked) ? (check & kMemberInUse) != 0 : inUse.Of(path) != EFileUse::kFree)
+        notes |= kDupFlagInUse;
       if (st.st_nlink > 1) notes |= kFreedKeptByOtherNames;
-      if (shared_blocks::SharesBlocks(path, st)) notes |= kFreedSharedBlocks;
+      if ((check & kMemberChecked) ? (check & kMemberSharesBlocks) != 0 : shared_blocks::SharesBlocks(path, st))
+        notes |= kFreedSharedBlocks;
       freedAndNotes[*it] = {(notes & kFreedNotes) != 0 ? 0 : folder_size::AllocatedBytes(st), notes};
       ++it;
       continue;
@@ -276,6 +323,7 @@ bool CDuplicateFile::CompareStat(struct stat a, struct stat b) {
 void CDuplicateFile::Release() {
   m_mapMd5Files.clear();
   m_files.Clear();
+  std::vector<uint8_t>().swap(m_memberChecks);
 }
 
 CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
@@ -292,7 +340,7 @@ CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& h
   if (!CheckCleanTarget(path, &st, &result)) return CleanResult::FromCode(result);
   // A file a running program holds is no copy to delete: what the program
   // writes next (the rows in a database's log) exists nowhere else.
-  if (const int held = CheckNotInUse(path)) return CleanResult::FromCode(held);
+  if (const int held = CheckNotInUse(m_inUse, path)) return CleanResult::FromCode(held);
   // A member of a group this process holds goes only while another member
   // is still there with the same bytes, unless the user chose to delete the
   // whole group. The file must still have the length the scan read: the

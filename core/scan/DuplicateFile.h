@@ -25,7 +25,9 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "BrevoxCore/DeleteRule.h"
 #include "FileScanner.h"
 #include "scan/DupContentGrouper.h"
 #include "scan/DupFileTable.h"
@@ -83,7 +85,16 @@ class CDuplicateFile : public CFileScanner {
   void SetGroupingStageHook(std::function<void(EDupStage)> hook) { m_stageHook = std::move(hook); }
 
  private:
-  void ReportGroup(const std::string& digest, std::list<uint32_t>& members, CFileInUse& inUse);
+  // What the grouping learnt of a member through its open descriptor
+  // (CheckGroup), so the report need not look its path up for it again.
+  enum MemberCheck : uint8_t {
+    kMemberChecked = 1,       // the bits below answer; else the report asks by path
+    kMemberInUse = 2,         // a running program holds it, or a database its log
+    kMemberSharesBlocks = 4,  // another file shares its blocks
+  };
+  void CheckGroup(const std::vector<DupOpenMember>& members);
+  void ReportGroup(const std::string& digest, std::list<uint32_t>& members, const brevox::ActingUser& user,
+                   CFileInUse& inUse);
   void SendItem(ENSecondLevelScanType kind, ST_BaseData* data);
 
   // From the MD5 text to each group's members (indices into m_files, in the
@@ -93,10 +104,21 @@ class CDuplicateFile : public CFileScanner {
   // Set by Stop(false) on another thread; never cleared.
   std::atomic<bool> m_bCancel{false};
   CDupFileTable m_files;  // every regular file walked, during one scan
+  // Per file of m_files, MemberCheck bits; each worker writes only the
+  // files of its own groups, the report reads them after the grouping.
+  std::vector<uint8_t> m_memberChecks;
+  // The searched folder's device and whether its file system can share
+  // blocks between files, read once per scan from a descriptor held open
+  // for the scan (so no other file system takes the device number).
+  dev_t m_rootDev = 0;
+  bool m_rootCanShare = false;
   DupBlockHash m_blockHash = DupXxh3Hash;
   unsigned m_groupingThreads = 0;
   std::function<void(EDupStage)> m_stageHook;
   std::string m_root;      // the folder being searched, normalised
   bool m_bFailed = false;  // this scan could not be completed
   int m_refusal = 0;       // why the chosen folder was not searched (ENScanFolderRefusal), else 0
+  // What running programs hold, for the copies this scanner deletes (the
+  // clean thread's).
+  CFileInUse m_inUse;
 };

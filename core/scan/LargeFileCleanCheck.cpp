@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "ZxLib.h"
-#include "util/FileInUse.h"
 
 bool IsAbsoluteWithoutDots(const std::string& path) {
   if (path.empty() || path[0] != '/') return false;
@@ -60,8 +59,8 @@ bool CheckCleanTarget(const std::string& path, struct stat* st, int* result) {
   return false;
 }
 
-int CheckNotInUse(const std::string& path) {
-  const EFileUse use = CFileInUse().Of(path);
+int CheckNotInUse(CFileInUse& inUse, const std::string& path) {
+  const EFileUse use = inUse.Of(path);
   if (use == EFileUse::kFree) return 0;
   ZXLOG_INFO("clean refused, %s: %s", FileUseText(use), path.c_str());
   return use == EFileUse::kEditorsLock ? CLEAN_RESULT_EDITOR_LOCK : CLEAN_RESULT_IN_USE;

@@ -9,6 +9,7 @@
 
 #include "BrevoxCore/CleanOutcome.h"
 #include "BrevoxCore/ScanRecords.h"
+#include "util/FileInUse.h"
 
 // Clean results of the two scanners: 0 (deleted), the positive errno values
 // of CCheckFile::DeleteFile, and of ENCleanResult CLEAN_RESULT_WRONG_ITEM (no
@@ -44,5 +45,7 @@ bool CheckCleanTarget(const std::string& path, struct stat* st, int* result);
 // a running program holds it open or it is an SQLite database with its
 // write-ahead log or journal beside it (CFileInUse); CLEAN_RESULT_EDITOR_LOCK
 // while an editor's lock that counts lies beside it (editor_lock); else 0,
-// also when nothing is at path (the deletion then says so).
-int CheckNotInUse(const std::string& path);
+// also when nothing is at path (the deletion then says so). inUse is the
+// clean's own (one per scanner that cleans: /proc is read once a second at
+// most).
+int CheckNotInUse(CFileInUse& inUse, const std::string& path);

@@ -170,7 +170,7 @@ CleanResult CLargeFileScan::Clean(const ST_ItemInfo& item, const CleanOptions& /
   }
   // A running program may still write into it (a recording, a download,
   // a virtual machine's disk).
-  if (const int held = CheckNotInUse(data->strPath)) return CleanResult::FromCode(held);
+  if (const int held = CheckNotInUse(m_inUse, data->strPath)) return CleanResult::FromCode(held);
   // Nor is another file put in its place with the same length and time.
   const int deleted = DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
   if (deleted == 0) ForgetIfTrashed(data->strPath);

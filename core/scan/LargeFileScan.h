@@ -19,6 +19,7 @@
 #include <string>
 
 #include "FileScanner.h"
+#include "util/FileInUse.h"
 
 class CLargeFileScan : public CFileScanner {
  public:
@@ -48,4 +49,7 @@ class CLargeFileScan : public CFileScanner {
   // Set by Stop(false) on another thread; never cleared, so a second scan of
   // a stopped scanner returns at once.
   std::atomic<bool> m_bCancel{false};
+  // What running programs hold, for the files this scanner deletes (the
+  // clean thread's).
+  CFileInUse m_inUse;
 };

@@ -19,43 +19,6 @@
 
 namespace {
 
-enum class ELease { kTaken, kHeld, kRefused };
-
-// Takes a write lease on the open file and gives it back at once.
-ELease TryWriteLease(int fd) {
-  // Should another program open the file while the lease is held, the
-  // kernel tells the holder (this process) with a signal: SIGIO by default,
-  // whose default action ends the process; SIGURG's is to ignore it.
-  if (::fcntl(fd, F_SETSIG, SIGURG) != 0) return ELease::kRefused;
-  if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
-    ::fcntl(fd, F_SETLEASE, F_UNLCK);
-    return ELease::kTaken;
-  }
-  // EAGAIN: another descriptor is open (or a mapping holds one). Anything
-  // else (EINVAL, EACCES, ENOLCK) says nothing about the file.
-  return errno == EAGAIN || errno == EBUSY ? ELease::kHeld : ELease::kRefused;
-}
-
-// Whether a write-ahead log or a rollback journal lies beside path, under
-// the names SQLite gives them.
-bool HasDatabaseLogBeside(const std::string& path) {
-  struct stat st;
-  for (const char* suffix : {"-wal", "-journal"})
-    if (::lstat((path + suffix).c_str(), &st) == 0) return true;
-  return false;
-}
-
-// Whether the open file starts with SQLite's 16-byte header.
-bool IsSqliteDatabase(int fd) {
-  static const char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-  char head[sizeof kHeader];
-  ssize_t n;
-  do {
-    n = ::pread(fd, head, sizeof head, 0);
-  } while (n < 0 && errno == EINTR);
-  return n == static_cast<ssize_t>(sizeof head) && std::memcmp(head, kHeader, sizeof head) == 0;
-}
-
 // Opens the entry for reading without following a link, without waiting
 // on a lease another program holds (EWOULDBLOCK), and without moving its
 // access time where the caller owns it (the duplicate finder keeps the file
@@ -81,7 +44,46 @@ void ReadMappedFiles(const std::string& maps, Add add) {
   }
 }
 
+// An SQLite database with its log beside it: its header first, read
+// through the descriptor, before the log's names are looked up.
+EFileUse DatabaseUseOf(int fd, const std::string& path) {
+  return IsSqliteDatabase(fd) && HasDatabaseLogBeside(path) ? EFileUse::kDatabaseWithLog : EFileUse::kFree;
+}
+
 }  // namespace
+
+bool HasDatabaseLogBeside(const std::string& path) {
+  struct stat st;
+  for (const char* suffix : {"-wal", "-journal"})
+    if (::lstat((path + suffix).c_str(), &st) == 0) return true;
+  return false;
+}
+
+bool IsSqliteDatabase(int fd) {
+  static const char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  char head[sizeof kHeader];
+  ssize_t n;
+  do {
+    n = ::pread(fd, head, sizeof head, 0);
+  } while (n < 0 && errno == EINTR);
+  return n == static_cast<ssize_t>(sizeof head) && std::memcmp(head, kHeader, sizeof head) == 0;
+}
+
+std::optional<bool> HeldOpenByLease(int fd) {
+  // Taken and given back at once. Should another program open the file
+  // while the lease is held, the kernel tells the holder (this process)
+  // with a signal: SIGIO by default, whose default action ends the process;
+  // SIGURG's is to ignore it.
+  if (::fcntl(fd, F_SETSIG, SIGURG) != 0) return std::nullopt;
+  if (::fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return false;
+  }
+  // EAGAIN: another descriptor is open (or a mapping holds one). Anything
+  // else (EINVAL, EACCES, ENOLCK) says nothing about the file.
+  if (errno == EAGAIN || errno == EBUSY) return true;
+  return std::nullopt;
+}
 
 const char* FileUseText(EFileUse use) {
   switch (use) {
@@ -110,20 +112,17 @@ EFileUse CFileInUse::Of(const std::string& path) {
     return editor_lock::LockedBeside(path) ? EFileUse::kEditorsLock : EFileUse::kFree;
   }
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return EFileUse::kFree;
-  switch (TryWriteLease(fd.get())) {
-    case ELease::kHeld: return EFileUse::kHeldOpen;
-    case ELease::kRefused:
-      if (HeldByAProcess(st)) return EFileUse::kHeldOpen;
-      break;
-    case ELease::kTaken: break;
-  }
-  if (HasDatabaseLogBeside(path) && IsSqliteDatabase(fd.get())) return EFileUse::kDatabaseWithLog;
+  const std::optional<bool> held = HeldOpenByLease(fd.get());
+  if (held ? *held : HeldByAProcess(st)) return EFileUse::kHeldOpen;
+  const EFileUse database = DatabaseUseOf(fd.get(), path);
+  if (database != EFileUse::kFree) return database;
   // An editor that keeps no descriptor (Emacs, Vim) says so by its lock.
   return editor_lock::LockedBeside(path) ? EFileUse::kEditorsLock : EFileUse::kFree;
 }
 
 bool CFileInUse::HeldByAProcess(const struct stat& st) {
-  if (!m_heldByProcesses) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!m_heldByProcesses || now - m_readAt >= kProcessSnapshotAge) {
     std::set<FileId> held;
     const auto add = [&held](dev_t dev, ino_t ino) { held.emplace(dev, ino); };
     const long user = static_cast<long>(platform::CurrentFileSystemUid());
@@ -145,6 +144,7 @@ bool CFileInUse::HeldByAProcess(const struct stat& st) {
       ReadMappedFiles(base + "/maps", add);
     }
     m_heldByProcesses = std::move(held);
+    m_readAt = now;
   }
   return m_heldByProcesses->count(FileId(st.st_dev, st.st_ino)) != 0;
 }

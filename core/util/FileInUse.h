@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,12 +42,32 @@ enum class EFileUse {
 // "an editor's lock beside it".
 const char* FileUseText(EFileUse use);
 
-// One object per pass over files (a scan's grouping, one clean): what the
-// processes hold open is read from /proc at most once per object, at the
-// first question the lease cannot answer. The calling thread's identity
-// decides what it may open and whose processes it sees. Not thread-safe.
+// The parts of the answer that need no /proc, for a caller that holds the
+// file open already (the duplicate scan's grouping); any thread.
+// What a write lease on the open regular file fd says: true while another
+// descriptor or a mapping holds the file, false while none does; nothing
+// where the kernel grants this caller no lease (CFileInUse::Of then asks
+// /proc). fd must be the only descriptor of the file in this process.
+std::optional<bool> HeldOpenByLease(int fd);
+// Whether the open file starts with SQLite's 16-byte header.
+bool IsSqliteDatabase(int fd);
+// Whether a write-ahead log or a rollback journal lies beside path, under
+// the names SQLite gives them.
+bool HasDatabaseLogBeside(const std::string& path);
+
+// One object per pass over files (a scan's report, one clean run of a
+// scanner): what the processes hold open is read from /proc at the first
+// question the lease cannot answer, and read again at a later question once
+// it is older than kProcessSnapshotAge, so a long clean sees the programs
+// started meanwhile without reading /proc for every file. The calling
+// thread's identity decides what it may open and whose processes it sees.
+// Not thread-safe: one thread asks (the scanning thread, or the clean
+// thread of the scanner that owns it).
 class CFileInUse {
  public:
+  // How long one reading of /proc answers.
+  static constexpr std::chrono::milliseconds kProcessSnapshotAge{1000};
+
   // The use of the entry at the absolute path, never followed through a
   // link (a link, or any other kind than a regular file, is kFree: the
   // callers refuse those for their own reason).
@@ -57,4 +78,5 @@ class CFileInUse {
   bool HeldByAProcess(const struct stat& st);
 
   std::optional<std::set<FileId>> m_heldByProcesses;  // read at first need
+  std::chrono::steady_clock::time_point m_readAt;      // when m_heldByProcesses was read
 };

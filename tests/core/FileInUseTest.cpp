@@ -174,6 +174,27 @@ TEST_F(FileInUseTest, AFileIsInUseWhileAnotherProcessHoldsIt) {
   }
 }
 
+// One object answers for a whole clean, and /proc is read again once its
+// reading is older than a second: a program that opens a file of the clean
+// after the first question is seen by a later one, and one that has ended
+// holds nothing any more.
+TEST_F(FileInUseTest, OneCleansObjectSeesProgramsThatStartAndEndDuringTheClean) {
+  const std::string path = m_dir + "/opened-later.bin";
+  testenv::WriteFile(path, std::string(4096, 'l'));
+  ASSERT_EQ(::chown(path.c_str(), 54321, 54321), 0);
+  WithoutLeaseRight withoutLeases;  // /proc decides
+  ASSERT_TRUE(withoutLeases.Active());
+  CFileInUse clean;
+  EXPECT_EQ(clean.Of(path), EFileUse::kFree);
+  auto holder = std::make_unique<testenv::HoldingProcess>(testenv::HoldingProcess::Hold::kReading, path);
+  ASSERT_TRUE(holder->ready());
+  EXPECT_TRUE(testwait::PollUntil([&] { return clean.Of(path) == EFileUse::kHeldOpen; }))
+      << "a program that opened the file during the clean is never seen";
+  holder->Stop();
+  EXPECT_TRUE(testwait::PollUntil([&] { return clean.Of(path) == EFileUse::kFree; }))
+      << "a program that has ended still holds the file";
+}
+
 // SQLite keeps committed rows in "<db>-wal" until a checkpoint, and the
 // pages that undo a transaction cut short in a hot "<db>-journal": a
 // database with either beside it is in use though no program holds it (its

@@ -114,17 +114,20 @@ QString CFileModuleMgr::TakeRecord(ST_ItemInfo* record, void (CDataFactory::*pus
         ST_ItemInfoDeleter()(record);
         return QString();
     }
-    const std::string& utf8 = record->pData->strPath;
-    const QString path = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+    // The scanning page shows a path at most once per tick of its timer:
+    // only then is it made a text.
+    const bool show = !m_scanningTimer.isActive();
+    QString path;
+    if (show) {
+        const std::string& utf8 = record->pData->strPath;
+        path = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+        m_scanningTimer.start();
+    }
     if (record->nSecondType != SECOND_SCAN_NONE && m_pDataFactory) {
         (m_pDataFactory->*push)(record);  // the tree keeps it
     } else {
         ST_ItemInfoDeleter()(record);  // progress only, or no scan to file it in
     }
-    if (m_scanningTimer.isActive()) {
-        return QString();
-    }
-    m_scanningTimer.start();
     return path;
 }
 

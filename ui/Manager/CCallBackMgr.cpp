@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QThread>
+#include <QTimer>
 
 #include <exception>
 #include <new>
@@ -68,7 +69,12 @@ int CCallBackMgr::OnStateChange(CallBackType type, unsigned long long a, unsigne
             const auto* item = static_cast<const ST_ItemInfo*>(data);
             // An item without data is dropped (CopyStruct would fail).
             if (item && item->pData) {
-                Post(CALLBACK_SCAN_ITEM, item->nFirstType, 0, item);
+                // The duplicate and large-file pages take nothing from a
+                // progress item but the place it names, the newest at most
+                // every 70 ms: one not yet delivered gives way to the next.
+                const bool passing = item->nSecondType == SECOND_SCAN_NONE
+                    && (item->nFirstType == FIRST_SCAN_DUPLICATES || item->nFirstType == FIRST_SCAN_LARGE_FILES);
+                Post(CALLBACK_SCAN_ITEM, item->nFirstType, 0, item, passing);
             }
             break;
         }
@@ -83,9 +89,9 @@ int CCallBackMgr::OnStateChange(CallBackType type, unsigned long long a, unsigne
     return 0;
 }
 
-void CCallBackMgr::Post(int kind, int type, int result, const ST_ItemInfo* item)
+void CCallBackMgr::Post(int kind, int type, int result, const ST_ItemInfo* item, bool passing)
 {
-    if (m_queue.Push(kind, type, result, item)) {
+    if (m_queue.Push(kind, type, result, item, passing)) {
         QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
     }
 }
@@ -96,16 +102,25 @@ void CCallBackMgr::SlotDeliver()
     QElapsedTimer slice;
     slice.start();
     const int sliceMs = m_nSliceMs.load();
+    bool delivered = false;
     ScanEventQueue::Event event;
     while (m_queue.Next(&event)) {
         Emit(event);
+        delivered = true;
         if (slice.elapsed() >= sliceMs && m_queue.HasInHand()) {
             // Let timers and painting run; the rest follows at once.
-            if (m_queue.MarkPending()) {
-                QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
-            }
+            QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
             return;
         }
+    }
+    if (delivered) {
+        // A scan under way reports thousands of items a second: what it
+        // writes meanwhile is taken a little later, as one batch, rather than
+        // the scan thread waking this thread for each one (the delivery stays
+        // pending, so the writer posts nothing).
+        QTimer::singleShot(kBatchMs, this, &CCallBackMgr::SlotDeliver);
+    } else if (!m_queue.EndDelivery()) {
+        QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
     }
 }
 

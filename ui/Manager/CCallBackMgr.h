@@ -19,8 +19,10 @@
 //
 // Delivery on the interface thread runs in slices of a few milliseconds
 // (SetDeliverySlice), so a scan of a million items never stalls the event
-// loop: timers and painting run between slices. Every item of a scan is
-// emitted before that scan's signalScanEnd.
+// loop: timers and painting run between slices. While a scan reports, the
+// interface thread takes its items every few milliseconds (kBatchMs) instead
+// of being woken for each. Every item of a scan is emitted before that
+// scan's signalScanEnd.
 //
 // One object for the process (GetInstance), living on the interface thread;
 // never destroyed.
@@ -65,10 +67,13 @@ private slots:
 
 private:
     CCallBackMgr();
-    void Post(int kind, int type, int result, const ST_ItemInfo* item);
+    void Post(int kind, int type, int result, const ST_ItemInfo* item, bool passing = false);
     void Emit(const ScanEventQueue::Event& event);
 
     static CCallBackMgr* m_pCCallBackMgr;
+
+    // How long a delivery that found events waits before it looks again (ms).
+    static constexpr int kBatchMs = 4;
 
     ScanEventQueue m_queue;  // scan thread writes, interface thread reads
     std::atomic<int> m_nSliceMs{8};

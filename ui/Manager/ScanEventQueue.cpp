@@ -48,7 +48,7 @@ void Append(std::vector<char>& out, const void* data, size_t bytes)
 
 }  // namespace
 
-bool ScanEventQueue::Push(int kind, int type, int result, const ST_ItemInfo* item)
+bool ScanEventQueue::Push(int kind, int type, int result, const ST_ItemInfo* item, bool passing)
 {
     Header header{};
     header.kind = kind;
@@ -111,6 +111,9 @@ bool ScanEventQueue::Push(int kind, int type, int result, const ST_ItemInfo* ite
     const size_t bytes = m_scratch.size();
 
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (passing && m_nPassingAt != kNoPassing) {
+        m_writing.used = m_nPassingAt;  // the place before it was never read
+    }
     if (m_writing.capacity - m_writing.used < bytes) {
         // A fresh block: prepared without the lock, so the reader never
         // waits for it.
@@ -122,6 +125,7 @@ bool ScanEventQueue::Push(int kind, int type, int result, const ST_ItemInfo* ite
         }
         m_writing = std::move(fresh);
     }
+    m_nPassingAt = passing ? m_writing.used : kNoPassing;
     std::memcpy(m_writing.bytes.get() + m_writing.used, m_scratch.data(), bytes);
     m_writing.used += bytes;
     const bool post = !m_bPending;
@@ -158,11 +162,11 @@ void ScanEventQueue::Recycle(Block block)
 void ScanEventQueue::TakeAll()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_bPending = false;
     while (!m_full.empty()) {
         m_inHand.push_back(std::move(m_full.front()));
         m_full.pop_front();
     }
+    m_nPassingAt = kNoPassing;  // what was written is the reader's now
     if (m_writing.used > 0) {
         // The writer goes on in a spare block, or makes one.
         m_inHand.push_back(std::move(m_writing));
@@ -174,12 +178,14 @@ void ScanEventQueue::TakeAll()
     }
 }
 
-bool ScanEventQueue::MarkPending()
+bool ScanEventQueue::EndDelivery()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const bool post = !m_bPending;
-    m_bPending = true;
-    return post;
+    if (!m_full.empty() || m_writing.used > 0) {
+        return false;
+    }
+    m_bPending = false;
+    return true;
 }
 
 bool ScanEventQueue::Next(Event* event)

@@ -31,17 +31,24 @@ public:
         ST_ItemInfo* item = nullptr; // ITEM: a new record, owned by the caller
     };
 
-    // Writer. True when no delivery is pending (the caller posts one).
-    bool Push(int kind, int type, int result, const ST_ItemInfo* item);
+    // Writer. True when no delivery is pending (the caller posts one). A
+    // passing event (a progress item whose receiver only shows the latest
+    // one) replaces the event written just before it when that one was
+    // passing too and the reader has not taken it yet: a walk of a million
+    // files hands the interface thread the places it reached, not a million
+    // records to make and drop.
+    bool Push(int kind, int type, int result, const ST_ItemInfo* item, bool passing = false);
 
-    // Reader: takes into hand what has been written so far and clears the
-    // pending mark.
+    // Reader: takes into hand what has been written so far. The delivery
+    // stays pending (the writer posts none) until EndDelivery.
     void TakeAll();
     // Reader: the next event in hand; false when none is left.
     bool Next(Event* event);
     bool HasInHand() const { return !m_inHand.empty(); }
-    // Reader: marks a delivery pending; true when none was (post one).
-    bool MarkPending();
+    // Reader, done with what it had in hand: true when nothing was written
+    // since it took it, and the next event written then posts a delivery;
+    // false when more is there (the delivery goes on).
+    bool EndDelivery();
 
 private:
     // A block of events. Its pages are touched when it is made, so copying
@@ -64,6 +71,10 @@ private:
     std::deque<Block> m_full;     // written, not yet taken
     std::vector<Block> m_spare;
     bool m_bPending = false;
+    // Where in m_writing the last event written starts, when it was passing
+    // and is still the last one there (kNoPassing otherwise).
+    static constexpr size_t kNoPassing = static_cast<size_t>(-1);
+    size_t m_nPassingAt = kNoPassing;
     std::vector<char> m_scratch;  // writer only: the event being written
 
     std::deque<Block> m_inHand;   // reader only

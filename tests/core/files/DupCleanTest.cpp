@@ -669,4 +669,26 @@ TEST_F(DupCleanTest, ACopyAnEditorHasOpenIsNeverTickedNorDeleted) {
   EXPECT_EQ(testenv::ReadFile(D("a.txt")), content);
 }
 
+// The grouping asks each file whether a program holds it while it has the
+// file open; a group of more copies than it holds open at once (70 copies
+// of one icon) is compared against one file at a time, and its files are
+// asked by their paths instead: the copy a program holds is marked all the
+// same, and only it.
+TEST_F(DupCleanTest, AHeldCopyAmongManyCopiesOfOneFileIsMarkedInUse) {
+  using Hold = testenv::HoldingProcess::Hold;
+  const std::string content = Bytes(4000, 11);
+  constexpr int kCopies = 70;
+  for (int i = 0; i < kCopies; ++i) testenv::WriteFile(D("icons/" + std::to_string(100 + i) + ".png"), content);
+  SetTimes(D("icons/100.png"), 1000, 1000);  // the file that stays
+  const std::string held = D("icons/140.png");
+  testenv::HoldingProcess editor(Hold::kReading, held);
+  ASSERT_TRUE(editor.ready());
+  const std::vector<RecordedEvent> group = ScanGroup();
+  ASSERT_EQ(group.size(), static_cast<size_t>(kCopies));
+  EXPECT_EQ(group[0].data.strPath, D("icons/100.png"));
+  for (const RecordedEvent& member : group) {
+    EXPECT_EQ((member.data.nFlag & kDupFlagInUse) != 0, member.data.strPath == held) << member.data.strPath;
+  }
+}
+
 }  // namespace

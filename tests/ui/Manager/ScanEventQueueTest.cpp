@@ -20,6 +20,7 @@ std::vector<ScanEventQueue::Event> Drain(ScanEventQueue& queue)
     while (queue.Next(&event)) {
         out.push_back(event);
     }
+    queue.EndDelivery();
     return out;
 }
 
