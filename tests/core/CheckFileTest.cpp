@@ -361,7 +361,7 @@ TEST(CheckFileTest, DeepTreesAreCountedAndDeletedWithFewDescriptors) {
       pool.Wait(count, [] { return false; }, &pooled);
     }
     give(pooled);
-    give(CCheckFile::DeleteFile(root, true));
+    give(CCheckFile::DeleteFile(root, true).Code());
   });
   ASSERT_EQ(results.size(), 5u) << "the child ran out of descriptors or failed";
   EXPECT_EQ(results[0], allocated) << "allocated bytes by path";
@@ -575,8 +575,8 @@ TEST(CheckFileTest, UndeletableEntryFailsAndTheRestGoes) {
   int status = -1;
   testenv::RunCommand("chattr +i '" + d + "/Tree/locked.txt' 2>/dev/null", &status);
   if (status != 0) GTEST_SKIP() << "file system refuses the immutable flag";
-  int result = CCheckFile::DeleteFile(d + "/Tree", true);
-  int fileResult = CCheckFile::DeleteFile(d + "/Tree/locked.txt", false);
+  const CleanResult result = CCheckFile::DeleteFile(d + "/Tree", true);
+  const CleanResult fileResult = CCheckFile::DeleteFile(d + "/Tree/locked.txt", false);
   testenv::RunCommand("chattr -i '" + d + "/Tree/locked.txt'");
   EXPECT_EQ(result, EPERM);
   EXPECT_EQ(fileResult, EPERM);
