@@ -26,7 +26,6 @@
 #include "util/WalkThreads.h"
 #include "util/CheckFile.h"
 #include "util/CountedFiles.h"
-#include "util/EditorLock.h"
 #include "util/SharedBlocks.h"
 #include "util/SystemUtil.h"
 
@@ -187,8 +186,9 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
 }
 
 // On a grouping worker's thread, with the members' descriptors open: what
-// CFileInUse::Of would say of each (the lease, a database's log, an editor's
-// lock; where the kernel grants no lease, the report asks /proc) and whether another file shares its blocks.
+// CFileInUse::Of would say of each but for an editor's lock (the lease and a
+// database's log; where the kernel grants no lease, the report asks /proc;
+// the locks the report asks, a folder listing each) and whether another file shares its blocks.
 void CDuplicateFile::CheckGroup(const std::vector<DupOpenMember>& members) {
   // Its files hold the same bytes: whether they are an SQLite database is
   // read once for the group.
@@ -201,10 +201,7 @@ void CDuplicateFile::CheckGroup(const std::vector<DupOpenMember>& members) {
       check |= kMemberInUse;
     } else {
       if (!database) database = IsSqliteDatabase(member.fd);
-      const std::string path = m_files.Path(member.index);
-      if (*database && HasDatabaseLogBeside(path)) check |= kMemberInUse;
-      // An editor that keeps no descriptor (Emacs, Vim) says so by its lock.
-      else if (editor_lock::LockedBeside(path)) check |= kMemberInUse;
+      if (*database && HasDatabaseLogBeside(m_files.Path(member.index))) check |= kMemberInUse;
     }
     // A regular file is never a mount point, but a file can be mounted over
     // one: only a file of another device asks its own file system. A file
@@ -222,16 +219,19 @@ bool CDuplicateFile::JudgeDuplicateFile() {
   // One look at what the processes hold for the whole report, where the
   // kernel's leases cannot answer.
   CFileInUse inUse;
+  // The editors' locks, a listing of each folder that holds a member.
+  editor_lock::FolderLocks locks;
   const brevox::ActingUser user = brevox::ActingUser::Now();
   for (auto& entry : m_mapMd5Files) {
     if (IsCancle()) return true;
-    ReportGroup(entry.first, entry.second, user, inUse);
+    ReportGroup(entry.first, entry.second, user, inUse, locks);
   }
   return true;
 }
 
 void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members,
-                                 const brevox::ActingUser& user, CFileInUse& inUse) {
+                                 const brevox::ActingUser& user, CFileInUse& inUse,
+                                 editor_lock::FolderLocks& locks) {
   // Leave out what is no longer the file that was read: the kept file must
   // be chosen among files that are still there. Each member's size is what
   // deleting it frees: the blocks it holds, nothing when its file has other
@@ -248,7 +248,9 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
         user.Owns(st)) {
       int32_t notes = 0;
       const uint8_t check = m_memberChecks.empty() ? 0 : m_memberChecks[*it];
-      if ((check & kMemberChecked) ? (check & kMemberInUse) != 0 : inUse.Of(path) != EFileUse::kFree)
+      if ((check & kMemberChecked) ? (check & kMemberInUse) != 0 ||
+                                         (locks.AnyBeside(path) && editor_lock::LockedBeside(path))
+                                   : inUse.Of(path) != EFileUse::kFree)
         notes |= kDupFlagInUse;
       if (st.st_nlink > 1) notes |= kFreedKeptByOtherNames;
       if ((check & kMemberChecked) ? (check & kMemberSharesBlocks) != 0 : shared_blocks::SharesBlocks(path, st))

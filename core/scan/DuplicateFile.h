@@ -31,6 +31,7 @@
 #include "FileScanner.h"
 #include "scan/DupContentGrouper.h"
 #include "scan/DupFileTable.h"
+#include "util/EditorLock.h"
 #include "util/FileInUse.h"
 
 class CDuplicateFile : public CFileScanner {
@@ -94,7 +95,7 @@ class CDuplicateFile : public CFileScanner {
   };
   void CheckGroup(const std::vector<DupOpenMember>& members);
   void ReportGroup(const std::string& digest, std::list<uint32_t>& members, const brevox::ActingUser& user,
-                   CFileInUse& inUse);
+                   CFileInUse& inUse, editor_lock::FolderLocks& locks);
   void SendItem(ENSecondLevelScanType kind, ST_BaseData* data);
 
   // From the MD5 text to each group's members (indices into m_files, in the

@@ -1,5 +1,6 @@
 #include "util/EditorLock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -144,6 +145,23 @@ bool LockedBeside(const std::string& document) {
   if (LockPathExists(emacs) && EmacsLockLives(emacs)) return true;
   const std::string vim = folder + "." + name + kVimSuffix;
   return LockPathExists(vim) && VimSwapLives(vim);
+}
+
+bool FolderLocks::AnyBeside(const std::string& document) {
+  std::string folder, name;
+  LockSplitPath(document, &folder, &name);
+  auto found = m_documents.find(folder);
+  if (found == m_documents.end()) {
+    std::unordered_set<std::string> documents;
+    if (const UniqueDir dir = UniqueDir::Open(folder.c_str())) {
+      while (const dirent* entry = ::readdir(dir.get())) {
+        std::string locked;
+        if (LockKindOf(entry->d_name, &locked) != LockKind::kNone) documents.insert(std::move(locked));
+      }
+    }
+    found = m_documents.emplace(folder, std::move(documents)).first;
+  }
+  return found->second.count(name) != 0;
 }
 
 bool IsLiveLock(const std::string& lock) {

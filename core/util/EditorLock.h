@@ -24,6 +24,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace editor_lock {
 
@@ -38,5 +40,18 @@ bool LockedBeside(const std::string& document);
 // LibreOffice's while the document it names lies beside it, Emacs' and
 // Vim's while their process may live. False for a path that is no lock.
 bool IsLiveLock(const std::string& lock);
+
+// The documents of each folder that a lock's name stands for, each folder
+// listed once (a lookup of three names beside every file of a large scan
+// costs more than one listing of its folder). Only a document named here
+// needs LockedBeside, which tells whether the lock counts. One thread; a
+// folder that cannot be listed names no document.
+class FolderLocks {
+ public:
+  bool AnyBeside(const std::string& document);
+
+ private:
+  std::unordered_map<std::string, std::unordered_set<std::string>> m_documents;  // by folder, with "/"
+};
 
 }  // namespace editor_lock
