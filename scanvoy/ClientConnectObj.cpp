@@ -213,7 +213,7 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
       platform::ScopedFileSystemIds identity(order->asUser, order->uid, order->gid);
       // In this process: the server is the root the item needed.
       result = identity.Active() ? cleaner->Clean(order->item, CleanOptions::AsUser())
-                                 : CleanResult::FromCode(identity.Error());
+                                 : CleanResult::OfErrno(identity.Error());
     }
   } catch (...) {
     ServerError("clean of an item of kind %d/%d/%d/%d for uid %u ended with an exception",

@@ -23,7 +23,7 @@ bool CAppFileRemover::InUsersFolders(const std::string& path) const {
 CAppFileRemover::Outcome CAppFileRemover::Remove(const std::string& path, bool isFolder, int* error) const {
   *error = 0;
   auto deleteNow = [&] {
-    *error = CCheckFile::DeleteFile(path, isFolder);
+    *error = CCheckFile::DeleteFile(path, isFolder).SystemError();
     return *error == 0 ? Outcome::Gone : Outcome::Failed;
   };
   if (!m_access.ForUser()) return deleteNow();

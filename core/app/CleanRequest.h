@@ -29,12 +29,12 @@ inline bool GetPlainPathName(const std::string& path, std::string* last) {
 // times at most: that success, or the first attempt's result. A retry finds what the first attempt left (an
 // uninstall stopped half-way has no bundle left to read): the first failure
 // says why.
-inline int CleanWithRetries(const std::function<int()>& attempt) {
-  int first = 0;
+inline CleanResult CleanWithRetries(const std::function<CleanResult()>& attempt) {
+  CleanResult first;
   for (int i = 0; i < kCleanAttempts; ++i) {
-    const int result = attempt();
-    if (CleanResult::FromCode(result).Succeeded()) return result;
-    if (i == 0) first = result;
+    CleanResult result = attempt();
+    if (result.Succeeded()) return result;
+    if (i == 0) first = std::move(result);
   }
   return first;
 }

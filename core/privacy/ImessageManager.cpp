@@ -322,7 +322,7 @@ std::string ImessageManager::AttachmentPath(const std::string& name) {
 }
 
 int ImessageManager::DeleteAttachmentFile(const std::string& path) {
-  const int result = CCheckFile::DeleteFile(path, false);
+  const int result = CCheckFile::DeleteFile(path, false).Code();
   // The attachment's name is the user's private data: never logged.
   if (result != 0) ZXLOG_ERROR("ERR: delete Messages attachment: %d", result);
   return result;

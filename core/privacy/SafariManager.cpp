@@ -310,9 +310,9 @@ CleanResult CSafariManager::Clean(const ST_ItemInfo& item, const CleanOptions& h
       return CleanResult::FromCode(FirstFailure({http, https, counted}));
     }
     case SAFARI_DATA_AUTOFILL_VALUES:
-      return CleanResult::FromCode(CCheckFile::DeleteFile(GetFormValuesPath(), false));
+      return CCheckFile::DeleteFile(GetFormValuesPath(), false);
     case SAFARI_DATA_LAST_SESSION:
-      return CleanResult::FromCode(DelLastSession());
+      return DelLastSession();
     case SAFARI_DATA_BROWSING_HISTORY:
       return CleanResult::FromCode(DelBrowseHistory());
     case SAFARI_DATA_COOKIES: {
@@ -323,7 +323,7 @@ CleanResult CSafariManager::Clean(const ST_ItemInfo& item, const CleanOptions& h
       return CleanResult::FromCode(DelCookieByDomain(domains));
     }
     case SAFARI_DATA_DOWNLOAD_HISTORY:
-      return CleanResult::FromCode(CCheckFile::DeleteFile(GetDownloadsPath(), false));
+      return CCheckFile::DeleteFile(GetDownloadsPath(), false);
     default:
       return CLEAN_RESULT_WRONG_ITEM;
   }
@@ -363,7 +363,7 @@ int CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
     const std::string path = folder + "/" + name;
     struct stat st;
     const bool isFolder = ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    const int err = CCheckFile::DeleteFile(path, isFolder);
+    const int err = CCheckFile::DeleteFile(path, isFolder).SystemError();
     if (err != 0) {
       // An entry's name holds its site's address: private, never logged.
       ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
@@ -382,7 +382,7 @@ int CSafariManager::DelCountedLocalStorage() {
       const std::string path = folder + "/" + relative + suffix;
       struct stat st;
       if (::lstat(path.c_str(), &st) != 0) continue;  // gone with a folder removed before
-      const int err = CCheckFile::DeleteFile(path, S_ISDIR(st.st_mode));
+      const int err = CCheckFile::DeleteFile(path, S_ISDIR(st.st_mode)).SystemError();
       if (err != 0) {
         ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
         if (first == 0) first = err;
@@ -396,10 +396,10 @@ int CSafariManager::DelCountedLocalStorage() {
   return CleanResultOfStoreFailure(first);
 }
 
-int CSafariManager::DelLastSession() {
+CleanResult CSafariManager::DelLastSession() {
   const std::string path = GetLastSessionPath();
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return ENOENT;
+  if (::lstat(path.c_str(), &st) != 0) return CleanResult::OfErrno(ENOENT);
   return CCheckFile::DeleteFile(path, false);
 }
 

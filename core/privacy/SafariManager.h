@@ -92,7 +92,7 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
 
   // The erasers answer clean results, as Clean's.
   // 0, ENOENT when there is none, or CCheckFile::DeleteFile's result.
-  int DelLastSession();
+  CleanResult DelLastSession();
   int DelBrowseHistory();
   // CLEAN_RESULT_WRONG_ITEM for eLocalStorageNone or an empty prefix; else
   // 0, or the first errno of an entry that could not be removed.

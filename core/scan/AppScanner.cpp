@@ -254,14 +254,14 @@ int CAppScanner::DoScan(std::string /*path*/) {
 
 CleanResult CAppScanner::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
   if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
-  return CleanResult::FromCode(CleanTryData(&item, false));
+  return CleanTryData(&item, false);
 }
 
-int CAppScanner::CleanTryData(const ST_ItemInfo* item, bool bRoot) {
+CleanResult CAppScanner::CleanTryData(const ST_ItemInfo* item, bool bRoot) {
   return CleanWithRetries([&] { return CleanData(item, bRoot); });
 }
 
-int CAppScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
+CleanResult CAppScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
   if (!item || item->nFirstType != FIRST_SCAN_APPS || !item->pData) return CLEAN_RESULT_WRONG_ITEM;
   const std::string path = item->pData->strPath;
   const std::string home = GetScanHomeDir();
@@ -274,7 +274,7 @@ int CAppScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
   // the task server found root's alone (CAppFileRemover).
   m_access = std::make_unique<CRootScanAccess>(home);
   const auto asUser = m_access->AsUser();
-  if (!asUser->Active()) return asUser->Error();
+  if (!asUser->Active()) return CleanResult::OfErrno(asUser->Error());
   CAppInfo app;
   std::string name;
   const bool appImage = GetPlainPathName(path, &name) && appimage::IsAppImageName(name);
@@ -282,16 +282,16 @@ int CAppScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
     // Gone, or no longer the application the scan read; or its status
     // cannot be read, for the system's reason.
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 && errno != ENOENT && errno != ENOTDIR) return errno;
+    if (::lstat(path.c_str(), &st) != 0 && errno != ENOENT && errno != ENOTDIR) return CleanResult::OfErrno(errno);
     ZXLOG_INFO("uninstall of %s: not the application the scan found", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
   if (AnotherCopyInstalled(path, app.GetKeys())) {
     // The data belongs to the copy that stays: only this bundle goes.
     ZXLOG_INFO("uninstall of %s: another copy stays installed, its data is kept", path.c_str());
-    return app.UninstallBundleOnly(*m_access);
+    return CleanResult::FromCode(app.UninstallBundleOnly(*m_access));
   }
-  return app.Uninstal(table, InstalledApps(), *m_access);
+  return CleanResult::FromCode(app.Uninstal(table, InstalledApps(), *m_access));
 }
 
 bool CAppScanner::AnotherCopyInstalled(const std::string& bundlePath, const ST_AppKeys& keys) {

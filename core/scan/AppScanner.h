@@ -29,14 +29,16 @@ class CAppScanner : public CFileScanner {
 
   int DoScan(std::string path) override;
   CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
-  // CleanData until it succeeds, three attempts at most; the last result.
-  int CleanTryData(const ST_ItemInfo* item, bool bRoot);
-  // Uninstalls the application of the item: -1 for an item that is not an
-  // application item, -2 when its Info.plist cannot be read (also when the
-  // bundle is gone), else the first deletion failure (0 when all went).
+  // CleanData until it succeeds, three attempts at most (CleanWithRetries):
+  // that success, or the first attempt's result.
+  CleanResult CleanTryData(const ST_ItemInfo* item, bool bRoot);
+  // Uninstalls the application of the item: CLEAN_RESULT_WRONG_ITEM for an
+  // item that is not an application item, CLEAN_RESULT_CHANGED when it is
+  // no longer the application the scan found (also when the bundle is
+  // gone), else the first deletion failure (done when all went).
   // While another copy of the application stays installed (same bundle
   // identifier, or same name without one), only the bundle goes.
-  int CleanData(const ST_ItemInfo* item, bool bRoot);
+  CleanResult CleanData(const ST_ItemInfo* item, bool bRoot);
 
   // Reads the applications among the folder's own entries (level is not
   // used) and appends them to found, in directory order. False when the

@@ -854,16 +854,16 @@ CleanResult CDataFileScanner::Clean(const ST_ItemInfo& item, const CleanOptions&
     return CLEAN_RESULT_WRONG_ITEM;
   }
   if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
-  return CleanResult::FromCode(CleanTryData(&item));
+  return CleanTryData(&item);
 }
 
-int CDataFileScanner::CleanTryData(const ST_ItemInfo* item) {
-  int result = CleanData(item, false);
-  for (int attempt = 1; result != 0 && attempt < 3; ++attempt) result = CleanData(item, false);
+CleanResult CDataFileScanner::CleanTryData(const ST_ItemInfo* item) {
+  CleanResult result = CleanData(item, false);
+  for (int attempt = 1; result != CLEAN_RESULT_DONE && attempt < 3; ++attempt) result = CleanData(item, false);
   return result;
 }
 
-int CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
+CleanResult CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
   const ST_BaseData* data = item->pData;
   const int third = item->nThirdType;
   // A progress item names a folder that was only walked through (the home
@@ -887,23 +887,21 @@ int CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
     putBack.emplace(home);
     MoveAlliTunesBackupToBak(home);
   }
-  int result;
+  CleanResult result;
   switch (third) {
     case THIRD_SCAN_DAMAGED_LOGIN_ITEMS: result = DeleteDamagedLoginItem(data->strPath); break;
     case THIRD_SCAN_DOCUMENTS: result = DeleteDocumentPublishItem(data->strPath); break;
-    case THIRD_SCAN_OUTDATED_UPDATES: result = CCheckFile::DeleteFile(data->strPath, data->bIsDir); break;
+    case THIRD_SCAN_OUTDATED_UPDATES:
+      // By the rule the page locked the row by (any owner's entry).
+      result = CCheckFile::DeleteFileByRule(data->strPath, data->bIsDir, brevox::DeleteOwners::kAnyOwner);
+      break;
     default: {
       if (item->nSecondType == SECOND_SCAN_DOWNLOADS && !data->bIsDir) {
         // Never another user's file, whatever the folder allows, nor one
         // its folder keeps from the user (the one rule)...
-        struct stat st;
-        const CleanResult refusal =
-            ::lstat(data->strPath.c_str(), &st) == 0
-                ? brevox::DeleteRefusal(data->strPath, st, brevox::DeleteOwners::kActingUsersOnly)
-                : CleanResult();
-        if (!refusal.Succeeded()) {
-          ZXLOG_INFO("junk clean refused, not the user's to delete (%d): %s", refusal.Code(), data->strPath.c_str());
-          result = refusal.Code();
+        result = brevox::DeleteRefusalAt(data->strPath, brevox::DeleteOwners::kActingUsersOnly);
+        if (!result.Succeeded()) {
+          ZXLOG_INFO("junk clean refused, not the user's to delete (%d): %s", result.Code(), data->strPath.c_str());
           break;
         }
         // ... nor a file a running program holds (a download still being
@@ -911,7 +909,7 @@ int CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
         // lock beside it...
         result = CheckNotInUse(m_inUse, data->strPath);
         // ... nor one moved onto the listed name since the scan.
-        if (result == 0) result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
+        if (result == CLEAN_RESULT_DONE) result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
         break;
       }
       if (item->nSecondType == SECOND_SCAN_DOWNLOADS) {
@@ -923,27 +921,33 @@ int CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
       const std::string lock = PackageLockOf(data->strPath);
       if (!lock.empty() && linux_junk::AptHoldsLock(lock)) {
         ZXLOG_WARN("junk clean: apt holds its lock: %s kept", data->strPath.c_str());
-        result = EBUSY;
+        result = CleanResult::OfErrno(EBUSY);
         break;
       }
       const std::optional<platform::SystemJunkFolder> system = platform::SystemJunkFolderOf(data->strPath);
       struct stat report;
       const bool crashReport = system && system->kind == platform::SystemJunkKind::CrashReports &&
                                ::lstat(data->strPath.c_str(), &report) == 0 && S_ISREG(report.st_mode);
-      // A backup is a folder whatever its record says.
-      result = CCheckFile::DeleteFile(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir);
-      if (result == 0 && crashReport) DeleteCrashReportMarkers(data->strPath, report.st_uid);
+      // By the rule the page locked the row by: any owner's entry in a
+      // folder the acting user may change (a file another user made in a
+      // cache folder of the user's among them); a tree its folder keeps
+      // from the user is refused whole, before any of it went. A backup is
+      // a folder whatever its record says.
+      result = CCheckFile::DeleteFileByRule(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir,
+                                            brevox::DeleteOwners::kAnyOwner);
+      if (result == CLEAN_RESULT_DONE && crashReport) DeleteCrashReportMarkers(data->strPath, report.st_uid);
       // The entry is gone: what is left of its Trash record changes nothing
       // of that (ForgetTrashed logs it).
-      if (result == 0 && item->nSecondType == SECOND_SCAN_TRASH_BIN) ForgetTrashed(data->strPath);
+      if (result == CLEAN_RESULT_DONE && item->nSecondType == SECOND_SCAN_TRASH_BIN) ForgetTrashed(data->strPath);
       break;
     }
   }
   putBack.reset();
   // The kind and size beside the path: root's log, whose lines name no
   // file of the user it deletes for (Source/Logging/LogText.h), keeps them.
-  DbgPrintA("strFilePath = %s nRet = %d bIsRootScan = %d (kind %d/%d, %lld bytes)\n", data->strPath.c_str(), result,
-            bRoot ? 1 : 0, static_cast<int>(item->nSecondType), third, static_cast<long long>(data->llSize));
+  DbgPrintA("strFilePath = %s nRet = %d bIsRootScan = %d (kind %d/%d, %lld bytes)\n", data->strPath.c_str(),
+            result.Code(), bRoot ? 1 : 0, static_cast<int>(item->nSecondType), third,
+            static_cast<long long>(data->llSize));
   return result;
 }
 
@@ -953,7 +957,7 @@ int CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
 // the scan reported (CLEAN_RESULT_CHANGED), and another entry is never
 // touched, whatever it starts or is named (CLEAN_RESULT_WRONG_ITEM when no
 // entry of that id is listed).
-int CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
+CleanResult CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
   const platform::LoginItems list(m_strScanHomeDir);
   for (const platform::LoginItem& item : list.Snapshot().items) {
     if (item.fileName != fileId) continue;
@@ -963,7 +967,7 @@ int CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
     }
     const int err = list.Hide(item);
     if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
-    return err;
+    return CleanResult::OfErrno(err);
   }
   return CLEAN_RESULT_WRONG_ITEM;
 }
@@ -995,8 +999,8 @@ void CDataFileScanner::ForgetTrashed(const std::string& path) {
   if (err) ZXLOG_WARN("junk clean: %s deleted, its Trash record kept (errno %d)", path.c_str(), err);
 }
 
-int CDataFileScanner::DeleteDocumentPublishItem(const std::string& path) {
+CleanResult CDataFileScanner::DeleteDocumentPublishItem(const std::string& path) {
   CDocumentRevisionDb db;
-  if (const int opened = db.Open()) return opened;
-  return db.DeleteVersionsOf(path);
+  if (const int opened = db.Open()) return CleanResult::FromCode(opened);
+  return CleanResult::FromCode(db.DeleteVersionsOf(path));
 }

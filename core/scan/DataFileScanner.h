@@ -122,10 +122,10 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void ScanBundleVersions(int listed, const std::string& name, const std::string& bundlePath, bool systemFolder);
 
   // One deletion attempt, and the retries around it.
-  int CleanTryData(const ST_ItemInfo* item);
-  int CleanData(const ST_ItemInfo* item, bool bRoot);
-  int DeleteDamagedLoginItem(const std::string& fileId);
-  int DeleteDocumentPublishItem(const std::string& path);
+  CleanResult CleanTryData(const ST_ItemInfo* item);
+  CleanResult CleanData(const ST_ItemInfo* item, bool bRoot);
+  CleanResult DeleteDamagedLoginItem(const std::string& fileId);
+  CleanResult DeleteDocumentPublishItem(const std::string& path);
   // The lock file of the packages folder path lies directly in; empty for
   // a path that is no such package.
   std::string PackageLockOf(const std::string& path) const;

@@ -157,7 +157,7 @@ int CDocumentRevisionDb::DeleteVersionsOf(const std::string& path) {
     const std::string full = root + version;
     struct stat st;
     const bool isDir = ::lstat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    result = CCheckFile::DeleteFile(full, isDir);
+    result = CCheckFile::DeleteFile(full, isDir).Code();
     if (result != 0) return result;
   }
   if (rc != SQLITE_DONE) {

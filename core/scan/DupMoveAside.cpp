@@ -203,7 +203,7 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
                                      const std::string& keptCopy, const std::string& root) {
   PutBackCopiesMovedAside();
   // The whole group goes: no file stays that could be this one.
-  if (keptCopy.empty()) return CleanResult::FromCode(CCheckFile::DeleteFile(path, false));
+  if (keptCopy.empty()) return CCheckFile::DeleteFile(path, false);
 
   KeptLook before;
   {

@@ -338,11 +338,10 @@ CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& h
   }
   const std::string& path = data->strPath;
   struct stat st;
-  int result = 0;
-  if (!CheckCleanTarget(path, &st, &result)) return CleanResult::FromCode(result);
+  if (const CleanTarget target = CheckCleanTarget(path); !target.IsRegularFile()) return target.refusal;
   // A file a running program holds is no copy to delete: what the program
   // writes next (the rows in a database's log) exists nowhere else.
-  if (const int held = CheckNotInUse(m_inUse, path)) return CleanResult::FromCode(held);
+  if (const CleanResult held = CheckNotInUse(m_inUse, path); !held.Succeeded()) return held;
   // A member of a group this process holds goes only while another member
   // is still there with the same bytes, unless the user chose to delete the
   // whole group. The file must still have the length the scan read: the

@@ -292,5 +292,5 @@ CleanResult CEmailScanner::Clean(const ST_ItemInfo& item, const CleanOptions& ho
     ZXLOG_ERROR("ERR: Mail attachment outside Mail's folders refused");
     return CLEAN_RESULT_WRONG_ITEM;
   }
-  return CleanResult::FromCode(CCheckFile::DeleteFile(path, false));
+  return CCheckFile::DeleteFileByRule(path, false, brevox::DeleteOwners::kAnyOwner);
 }

@@ -29,23 +29,33 @@ bool IsAbsoluteWithoutDots(const std::string& path);
 // (with the log line "ERR: <scanner> clean type = %d").
 const ST_BaseData* CleanItemData(const ST_ItemInfo& item, ENFirstLevelScanType own, const char* scanner);
 
-// Reads the status of path without following links. True (with *st filled)
-// for a regular file: the caller goes on to delete it. Otherwise false with
-// *result the clean's result: CLEAN_RESULT_NOT_FOUND, with a log line, when
-// nothing is there any more (the file the user chose was moved or deleted
-// since the scan: nothing is deleted and nothing freed);
-// CLEAN_RESULT_NOT_REGULAR_FILE, with a log line, for a folder, a link or any other
-// kind, or for a path that could be rewritten on the way to the file system
-// (relative, "." or ".." parts, a backslash: the deletion helper takes those
-// for separators); the system's errno when the status cannot be read.
-bool CheckCleanTarget(const std::string& path, struct stat* st, int* result);
+// What CheckCleanTarget found at a listed path: the clean's refusal, done
+// when the path still names a regular file, and then that file's status.
+struct CleanTarget {
+  CleanResult refusal;   // CLEAN_RESULT_DONE: a regular file, the caller goes on to delete it
+  struct stat status{};  // read without following a link; only while refusal is done
+
+  bool IsRegularFile() const { return refusal == CLEAN_RESULT_DONE; }
+};
+
+// Reads the status of path without following links: a regular file
+// (IsRegularFile, its status filled) the caller goes on to delete.
+// Otherwise the clean's result: CLEAN_RESULT_NOT_FOUND, with a log line,
+// when nothing is there any more (the file the user chose was moved or
+// deleted since the scan: nothing is deleted and nothing freed);
+// CLEAN_RESULT_NOT_REGULAR_FILE, with a log line, for a folder, a link or
+// any other kind, or for a path that could be rewritten on the way to the
+// file system (relative, "." or ".." parts, a backslash: the deletion
+// helper takes those for separators); the system's errno when the status
+// cannot be read.
+CleanTarget CheckCleanTarget(const std::string& path);
 
 // The check before a file the user chose is deleted (a large file, a
 // download, a duplicate copy): CLEAN_RESULT_IN_USE, with a log line, while
 // a running program holds it open or it is an SQLite database with its
 // write-ahead log or journal beside it (CFileInUse); CLEAN_RESULT_EDITOR_LOCK
-// while an editor's lock that counts lies beside it (editor_lock); else 0,
-// also when nothing is at path (the deletion then says so). inUse is the
-// clean's own (one per scanner that cleans: /proc is read once a second at
-// most).
-int CheckNotInUse(CFileInUse& inUse, const std::string& path);
+// while an editor's lock that counts lies beside it (editor_lock); else
+// done, also when nothing is at path (the deletion then says so). inUse is
+// the clean's own (one per scanner that cleans: /proc is read once a second
+// at most).
+CleanResult CheckNotInUse(CFileInUse& inUse, const std::string& path);

@@ -151,9 +151,9 @@ int CLargeFileScan::DoScan(std::string /*path*/) {
 CleanResult CLargeFileScan::Clean(const ST_ItemInfo& item, const CleanOptions& /*how*/) {
   const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_LARGE_FILES, "CLargeFileScan");
   if (!data) return CLEAN_RESULT_WRONG_ITEM;
-  struct stat st;
-  int result = 0;
-  if (!CheckCleanTarget(data->strPath, &st, &result)) return CleanResult::FromCode(result);
+  const CleanTarget target = CheckCleanTarget(data->strPath);
+  if (!target.IsRegularFile()) return target.refusal;
+  const struct stat& st = target.status;
   // The user chose the file by the size and date the scan showed: a file
   // written since (another size, another modification time) is no longer
   // the one selected.
@@ -170,9 +170,9 @@ CleanResult CLargeFileScan::Clean(const ST_ItemInfo& item, const CleanOptions& /
   }
   // A running program may still write into it (a recording, a download,
   // a virtual machine's disk).
-  if (const int held = CheckNotInUse(m_inUse, data->strPath)) return CleanResult::FromCode(held);
+  if (const CleanResult held = CheckNotInUse(m_inUse, data->strPath); !held.Succeeded()) return held;
   // Nor is another file put in its place with the same length and time.
-  const int deleted = DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
-  if (deleted == 0) ForgetIfTrashed(data->strPath);
-  return CleanResult::FromCode(deleted);
+  const CleanResult deleted = DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
+  if (deleted == CLEAN_RESULT_DONE) ForgetIfTrashed(data->strPath);
+  return deleted;
 }

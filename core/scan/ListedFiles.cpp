@@ -162,9 +162,9 @@ ListedFileIdentity ListedIdentityOf(const ST_ListedFile& file) {
   return id;
 }
 
-int DeleteListedFile(ENFirstLevelScanType type, const std::string& path) {
+CleanResult DeleteListedFile(ENFirstLevelScanType type, const std::string& path) {
   const std::optional<ListedFileIdentity> listed = CListedFiles::GetInstance().Lookup(type, path);
-  const int result = CCheckFile::DeleteFileIfSame(
+  const CleanResult result = CCheckFile::DeleteFileIfSame(
       path,
       [&listed](const struct stat& st) {
         return listed && S_ISREG(st.st_mode) && st.st_dev == listed->dev && st.st_ino == listed->ino &&
@@ -387,7 +387,7 @@ bool IsLogOfADatabaseBeside(const std::string& path) {
 
 }  // namespace
 
-int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
+CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
   const std::shared_ptr<const ListedFolder> walked = CListedFiles::GetInstance().LookupFolder(type, path);
   CFileInUse use;  // one clean: what the processes hold is read once at most
   // Why entries stayed, besides something saved or changed since the scan.
@@ -395,8 +395,8 @@ int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
   bool othersEntries = false;
   bool inUse = false;
   bool editorsLock = false;
-  int refusedForRights = 0;  // the errno the rule met for the folders' rights
-  const int result = CCheckFile::DeleteTreeIfSame(
+  CleanResult refusedForRights;  // the rule's refusal for the folders' rights (an errno value)
+  const CleanResult result = CCheckFile::DeleteTreeIfSame(
       path,
       [&](const std::string& entry, const struct stat& st) {
         if (!walked || !walked->Holds(st)) {
@@ -413,8 +413,8 @@ int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
                      entry.c_str());
           if (refusal == CLEAN_RESULT_NOT_USERS_FILE)
             othersEntries = true;
-          else if (!refusedForRights)
-            refusedForRights = refusal.SystemError();
+          else if (refusedForRights.Succeeded())
+            refusedForRights = refusal;
           return false;
         }
         // An editor's lock stays while its editor may be at work: the
@@ -453,6 +453,6 @@ int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
   if (othersEntries) return CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT;
   if (inUse) return CLEAN_RESULT_IN_USE;
   if (editorsLock) return CLEAN_RESULT_EDITOR_LOCK;
-  if (refusedForRights) return refusedForRights;
+  if (!refusedForRights.Succeeded()) return refusedForRights;
   return result;
 }

@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "BrevoxCore/ScanRecords.h"
 #include "BrevoxCore/ScanTypes.h"
 #include "util/CountedFiles.h"
@@ -124,12 +125,12 @@ ListedFileIdentity ListedIdentityOf(const ST_ListedFile& file);
 // parts) only while it is the very file a scan of `type` in this process
 // listed there: its status, read in the folder the deletion unlinks it from
 // and without following a link, has the listed device, inode, length and
-// modification second. 0 when it was deleted; CLEAN_RESULT_NOT_FOUND (with
+// modification second. Done when it was deleted; CLEAN_RESULT_NOT_FOUND (with
 // a log line) when nothing is there any more (moved or deleted since the
 // scan: nothing freed); CLEAN_RESULT_CHANGED (with a log line) when no scan
 // of this process listed it or another file stands there now; else the
 // errno value of the failed deletion.
-int DeleteListedFile(ENFirstLevelScanType type, const std::string& path);
+CleanResult DeleteListedFile(ENFirstLevelScanType type, const std::string& path);
 
 // Walks the folder `name` of the open folder parentFd (at path, for log
 // lines) as a scan lists it, never through a link and never into another
@@ -159,7 +160,7 @@ std::optional<folder_size::Tally> ListedFolderFreedSize(int parentFd, const std:
 // (editor_lock::IsLiveLock), and no running program holds it nor an
 // editor's lock lies beside it (CFileInUse; nor the log of a database
 // beside it), each folder only when that leaves it empty
-// (CCheckFile::DeleteTreeIfSame). 0 when it all went; CLEAN_RESULT_NOT_FOUND
+// (CCheckFile::DeleteTreeIfSame). Done when it all went; CLEAN_RESULT_NOT_FOUND
 // when nothing is there any more (moved or deleted since the scan);
 // CLEAN_RESULT_CHANGED (with a log line) when no scan of this process
 // listed a folder there, another folder stands there now, or something
@@ -169,4 +170,4 @@ std::optional<folder_size::Tally> ListedFolderFreedSize(int parentFd, const std:
 // with an editor's lock, and the locks), or the errno the rule met for a
 // folder's rights (EACCES), in this order; else the errno value of a failed
 // deletion (EXDEV for a mount left inside).
-int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path);
+CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& path);

@@ -90,5 +90,5 @@ CleanResult CPhotosScanner::Clean(const ST_ItemInfo& item, const CleanOptions& h
     return CLEAN_RESULT_WRONG_ITEM;
   }
   if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
-  return CleanResult::FromCode(CCheckFile::DeleteFile(item.pData->strPath, false));
+  return CCheckFile::DeleteFileByRule(item.pData->strPath, false, brevox::DeleteOwners::kAnyOwner);
 }

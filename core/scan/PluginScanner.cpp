@@ -112,14 +112,14 @@ bool CPluginScanner::OnSmartScanCallback(int kind, void* data) {
 
 CleanResult CPluginScanner::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
   if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
-  return CleanResult::FromCode(CleanTryData(&item, false));
+  return CleanTryData(&item, false);
 }
 
-int CPluginScanner::CleanTryData(const ST_ItemInfo* item, bool bRoot) {
+CleanResult CPluginScanner::CleanTryData(const ST_ItemInfo* item, bool bRoot) {
   return CleanWithRetries([&] { return CleanData(item, bRoot); });
 }
 
-int CPluginScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
+CleanResult CPluginScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
   if (!item) return CLEAN_RESULT_WRONG_ITEM;
   if (item->nFirstType != FIRST_SCAN_PLUGINS) {
     ZXLOG_INFO("plugin clean: not a plug-in item (first type %d)", static_cast<int>(item->nFirstType));
@@ -135,5 +135,5 @@ int CPluginScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
   // removed as a link, never the folder it points to.
   struct stat st;
   const bool isFolder = ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  return CCheckFile::DeleteFile(path, isFolder);
+  return CCheckFile::DeleteFileByRule(path, isFolder, brevox::DeleteOwners::kAnyOwner);
 }

@@ -21,11 +21,13 @@ class CPluginScanner : public CFileScanner, public ISmartScanCallback {
 
   int DoScan(std::string path) override;
   CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
-  // CleanData until it succeeds, three attempts at most; the last result.
-  int CleanTryData(const ST_ItemInfo* item, bool bRoot);
-  // Deletes one plug-in: -1 for an item that is not a plug-in item, else
-  // the code of CCheckFile::DeleteFile (a missing plug-in counts as deleted).
-  int CleanData(const ST_ItemInfo* item, bool bRoot);
+  // CleanData until it succeeds, three attempts at most (CleanWithRetries):
+  // that success, or the first attempt's result.
+  CleanResult CleanTryData(const ST_ItemInfo* item, bool bRoot);
+  // Deletes one plug-in: CLEAN_RESULT_WRONG_ITEM for an item that is not a
+  // plug-in item, else the result of CCheckFile::DeleteFileByRule (a
+  // missing plug-in counts as deleted).
+  CleanResult CleanData(const ST_ItemInfo* item, bool bRoot);
 
   // The walker's callback: reports a plug-in and keeps the walker out of it.
   bool OnSmartScanCallback(int kind, void* data) override;

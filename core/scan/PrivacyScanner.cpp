@@ -156,7 +156,7 @@ CleanResult CPrivacyScanner::Clean(const ST_ItemInfo& item, const CleanOptions& 
     recorded = true;
     return 0;
   };
-  int result = CLEAN_RESULT_NOT_FINISHED;  // unless the erase ends
+  CleanResult result = CLEAN_RESULT_NOT_FINISHED;  // unless the erase ends
   try {
     result = CleanTryData(item, false);
   } catch (const std::exception& e) {
@@ -164,8 +164,8 @@ CleanResult CPrivacyScanner::Clean(const ST_ItemInfo& item, const CleanOptions& 
   }
   m_beforeDatabaseChange = nullptr;
   if (!kind.empty()) {
-    if (!CleanResult::FromCode(result).Succeeded()) {
-      if (recorded) ZXLOG_INFO("erase of kind %s did not finish (%d): it stays listed", kind.c_str(), result);
+    if (!result.Succeeded()) {
+      if (recorded) ZXLOG_INFO("erase of kind %s did not finish (%d): it stays listed", kind.c_str(), result.Code());
     } else {
       // A record of an older version names the same kind of the default
       // profile without its profile: this erase finished it too.
@@ -178,14 +178,14 @@ CleanResult CPrivacyScanner::Clean(const ST_ItemInfo& item, const CleanOptions& 
       }
     }
   }
-  return CleanResult::FromCode(result);
+  return result;
 }
 
-int CPrivacyScanner::CleanTryData(const ST_ItemInfo& item, bool bRoot) {
+CleanResult CPrivacyScanner::CleanTryData(const ST_ItemInfo& item, bool bRoot) {
   return CleanWithRetries([&] { return CleanData(item, bRoot); });
 }
 
-int CPrivacyScanner::CleanData(const ST_ItemInfo& item, bool bRoot) {
+CleanResult CPrivacyScanner::CleanData(const ST_ItemInfo& item, bool bRoot) {
   if (item.nFirstType != FIRST_SCAN_PRIVACY) {
     ZXLOG_INFO("ERR: CPrivacyScanner clean type = %d", static_cast<int>(item.nFirstType));
     return CLEAN_RESULT_WRONG_ITEM;
@@ -196,10 +196,10 @@ int CPrivacyScanner::CleanData(const ST_ItemInfo& item, bool bRoot) {
     DbgAssertExA(pFinderInfo != NULL, "ERR: recent item without data");
     if (!pFinderInfo) return CLEAN_RESULT_WRONG_ITEM;
     const int result = CFinderHistory::DeleteHistory(GetScanHomeDir(), pFinderInfo);
-    if (result == 0) return 0;
+    if (result == 0) return CleanResult();
     // The entry's name and address are the user's private data: its kind.
     ZXLOG_INFO("ERR:DeleteHistory fail! [recent item of kind %d]", static_cast<int>(pFinderInfo->nFlag));
-    return result;
+    return CleanResult::FromCode(result);
   }
   const MakeScanner make = CleanerOf(item);
   if (!make) return CLEAN_RESULT_WRONG_ITEM;
@@ -207,5 +207,5 @@ int CPrivacyScanner::CleanData(const ST_ItemInfo& item, bool bRoot) {
   // cleans in this process (Chrome's always does).
   ScannerPtr owner = make(GetScanHomeDir());
   owner->SetBeforeFirstChange(m_beforeDatabaseChange);
-  return owner->Clean(item, CleanOptions::As(bRoot ? CleanAs::kRoot : CleanAs::kUser)).Code();
+  return owner->Clean(item, CleanOptions::As(bRoot ? CleanAs::kRoot : CleanAs::kUser));
 }

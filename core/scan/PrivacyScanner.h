@@ -39,11 +39,11 @@ class CPrivacyScanner : public CFileScanner {
   // Always 0: a sub-scanner that fails only reports fewer items.
   int DoScan(std::string path) override;
 
-  // CleanData until it succeeds, three attempts at most, without a pause;
-  // the last result.
-  int CleanTryData(const ST_ItemInfo& item, bool bRoot);
+  // CleanData until it succeeds, three attempts at most, without a pause
+  // (CleanWithRetries): that success, or the first attempt's result.
+  CleanResult CleanTryData(const ST_ItemInfo& item, bool bRoot);
   // One attempt, dispatched by the item's second and third levels.
-  int CleanData(const ST_ItemInfo& item, bool bRoot);
+  CleanResult CleanData(const ST_ItemInfo& item, bool bRoot);
 
   // The pause between the Safari and the Chrome steps of a scan (one second
   // unless changed; tests shorten it). Set before the scan starts.

@@ -407,8 +407,15 @@ std::string CCheckFile::GetFileNameByPath(std::string path, bool stripApp) {
   return CTransformData::GetFileNameByPath(path, stripApp);  // the codec's rule, one place
 }
 
-int CCheckFile::DeleteFile(std::string path, bool isFolder) {
-  return isFolder ? DeleteSpecailDir(path) : DeleteSpecailFile(path);
+CleanResult CCheckFile::DeleteFile(std::string path, bool isFolder) {
+  return CleanResult::OfErrno(isFolder ? DeleteSpecailDir(path) : DeleteSpecailFile(path));
+}
+
+CleanResult CCheckFile::DeleteFileByRule(std::string path, bool isFolder, brevox::DeleteOwners owners) {
+  const CleanResult refusal = brevox::DeleteRefusalAt(path, owners);
+  if (refusal.Succeeded()) return DeleteFile(std::move(path), isFolder);
+  ZXLOG_INFO("clean refused, not the user's to delete (%d)", refusal.Code());
+  return refusal;
 }
 
 int CCheckFile::DeleteSpecailFile(std::string path) {
@@ -509,19 +516,20 @@ CleanResult brevox::DeleteRefusal(const std::string& path, const struct stat& en
   // and a page asks this for every row it lists.
   int refused = 0;
   return CCheckFile::FolderKeepsFromActingUser(AT_FDCWD, folder.c_str(), entry.st_uid, &refused)
-             ? CleanResult::FromCode(refused)
+             ? CleanResult::OfErrno(refused)
              : CleanResult();
 }
 
-int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
-                                 int refused) {
+CleanResult CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
+                                         const CleanResult& refused) {
   std::string name;
   UniqueFd parent;
   struct stat st;
-  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOTDIR ? ENOENT : err;
+  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st))
+    return CleanResult::OfErrno(err == ENOTDIR ? ENOENT : err);
   if (S_ISDIR(st.st_mode) || !isSame(st)) return refused;
-  if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return 0;
-  return errno;
+  if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return CleanResult();
+  return CleanResult::OfErrno(errno);
 }
 
 namespace {
@@ -608,15 +616,16 @@ class WalkedTreeRemover : public folder_walk::Visitor {
 
 }  // namespace
 
-int CCheckFile::DeleteTreeIfSame(std::string path,
-                                 const std::function<bool(const std::string& path, const struct stat&)>& goes,
-                                 int refused) {
+CleanResult CCheckFile::DeleteTreeIfSame(std::string path,
+                                         const std::function<bool(const std::string& path, const struct stat&)>& goes,
+                                         const CleanResult& refused) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   std::string name;
   UniqueFd parent;
   struct stat st;
-  if (int err = StatInDeletionFolder(path, &parent, &name, &st)) return err == ENOTDIR ? ENOENT : err;
-  if (name.empty() || name == "." || name == "..") return EINVAL;
+  if (int err = StatInDeletionFolder(path, &parent, &name, &st))
+    return CleanResult::OfErrno(err == ENOTDIR ? ENOENT : err);
+  if (name.empty() || name == "." || name == "..") return CleanResult::OfErrno(EINVAL);
   WalkedTreeRemover remover(goes);
   if (!S_ISDIR(st.st_mode) || !goes(path, st)) {
     remover.Keep(path);
@@ -630,8 +639,8 @@ int CCheckFile::DeleteTreeIfSame(std::string path,
     if (!err) remover.LeftFolder(parent.get(), name, path);
   }
   if (remover.keptSome()) return refused;
-  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return 0;
-  return remover.firstError() ? remover.firstError() : ENOTEMPTY;
+  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return CleanResult();
+  return CleanResult::OfErrno(remover.firstError() ? remover.firstError() : ENOTEMPTY);
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {

@@ -1,6 +1,6 @@
 // The engine's static file operations: suffixes and kinds, allocated sizes,
-// version comparison, deletion and copying with an integer result, and the
-// protected locations that whole-disk scans never enter.
+// version comparison, deletion (with a clean's result) and copying (with an
+// errno value), and the protected locations that whole-disk scans never enter.
 //
 // All operations run on the caller's thread and keep no state between calls
 // except the protected-location list (rebuilt when the home folder or the
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BrevoxCore/CleanOutcome.h"
+#include "BrevoxCore/DeleteRule.h"
 #include "util/CountedFiles.h"
 
 class CCheckFile {
@@ -51,9 +52,15 @@ class CCheckFile {
   // The text after the last "/", cut before its last ".app" when asked; the
   // whole path when it has no "/".
   static std::string GetFileNameByPath(std::string path, bool stripApp);
-  // Deletes a file or, with isFolder, a folder tree. 0 on success or when the
-  // path does not exist; otherwise a positive errno value.
-  static int DeleteFile(std::string path, bool isFolder);
+  // Deletes a file or, with isFolder, a folder tree. Done on success or when
+  // the path does not exist; otherwise the system's errno value (a
+  // CleanResult holding only 0 or errno values).
+  static CleanResult DeleteFile(std::string path, bool isFolder);
+  // DeleteFile of an item the user ticked, after the engine's one delete
+  // rule (brevox::DeleteRefusalAt with owners): the rule's refusal, with a
+  // log line that names no path (a user's file names are private), before
+  // anything went, also of a folder; else DeleteFile's result.
+  static CleanResult DeleteFileByRule(std::string path, bool isFolder, brevox::DeleteOwners owners);
   static int DeleteSpecailFile(std::string path);
   // Whether DeleteFile(path, false) could remove the entry now, without
   // touching it: 0 (also when it does not exist), else the errno value the
@@ -80,8 +87,8 @@ class CCheckFile {
   // folder on the way missing or no folder included; also when it went
   // between the look and the unlink), `refused` when isSame is false, else
   // the errno value of the failure.
-  static int DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
-                              int refused);
+  static CleanResult DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
+                                      const CleanResult& refused);
   // DeleteSpecailDir of a folder, entry by entry, only what `goes` holds
   // for (given the entry's path and its status, read without following a
   // link in the very folder it is then removed from); a folder (the top one
@@ -91,9 +98,9 @@ class CCheckFile {
   // when everything went, ENOENT when nothing is there (as
   // DeleteFileIfSame), `refused` when some entry stayed because goes did not
   // hold for it (what it did hold for went), else the first errno value met.
-  static int DeleteTreeIfSame(std::string path,
-                              const std::function<bool(const std::string& path, const struct stat&)>& goes,
-                              int refused);
+  static CleanResult DeleteTreeIfSame(std::string path,
+                                      const std::function<bool(const std::string& path, const struct stat&)>& goes,
+                                      const CleanResult& refused);
   // Removes a tree without ever following a symbolic link: a link is removed
   // itself, at the top and inside. Never enters another mount: a folder
   // that is the root of a mount (the top one included) stays with all it

@@ -310,6 +310,6 @@ std::string GetFormatDate() {
 
 bool CreateDir(const std::string& path) { return ZxLib::FileEnsureDirExistA(path); }
 
-bool RmFile(const std::string& path) { return CCheckFile::DeleteFile(path, true) == 0; }
+bool RmFile(const std::string& path) { return CCheckFile::DeleteFile(path, true).Succeeded(); }
 
 }  // namespace iosbackup

@@ -361,7 +361,7 @@ TEST(CheckFileTest, DeepTreesAreCountedAndDeletedWithFewDescriptors) {
       pool.Wait(count, [] { return false; }, &pooled);
     }
     give(pooled);
-    give(CCheckFile::DeleteFile(root, true));
+    give(CCheckFile::DeleteFile(root, true).Code());
   });
   ASSERT_EQ(results.size(), 5u) << "the child ran out of descriptors or failed";
   EXPECT_EQ(results[0], allocated) << "allocated bytes by path";
@@ -575,8 +575,8 @@ TEST(CheckFileTest, UndeletableEntryFailsAndTheRestGoes) {
   int status = -1;
   testenv::RunCommand("chattr +i '" + d + "/Tree/locked.txt' 2>/dev/null", &status);
   if (status != 0) GTEST_SKIP() << "file system refuses the immutable flag";
-  int result = CCheckFile::DeleteFile(d + "/Tree", true);
-  int fileResult = CCheckFile::DeleteFile(d + "/Tree/locked.txt", false);
+  const CleanResult result = CCheckFile::DeleteFile(d + "/Tree", true);
+  const CleanResult fileResult = CCheckFile::DeleteFile(d + "/Tree/locked.txt", false);
   testenv::RunCommand("chattr -i '" + d + "/Tree/locked.txt'");
   EXPECT_EQ(result, EPERM);
   EXPECT_EQ(fileResult, EPERM);
@@ -740,6 +740,36 @@ TEST(DeleteRuleTest, TheRuleAnswersForAPlainUserAsTheKernelDoes) {
   // A path that names no folder says nothing of the user's rights.
   struct stat any {};
   EXPECT_EQ(brevox::DeleteRefusal("relative/entry", any, brevox::DeleteOwners::kAnyOwner), 0);
+}
+
+// A ticked folder the rule keeps from the user (its own folder made
+// read-only, "chmod 555") is refused whole: nothing of it goes, where a
+// deletion without the rule would empty it and then fail for the same
+// reason. A folder the user may remove goes whole.
+TEST(DeleteRuleTest, AFolderTheRuleRefusesIsKeptWhole) {
+  uid_t user = 0;
+  gid_t group = 0;
+  if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&user, &group)) GTEST_SKIP() << "needs root and useradd";
+  testenv::TempDir tmp;
+  ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+  const std::string kept = tmp.path() + "/locked/cache", gone = tmp.path() + "/open/cache";
+  for (const std::string& folder : {kept, gone}) {
+    testenv::WriteFile(folder + "/data.bin", "d");
+    testenv::WriteFile(folder + "/sub/more.bin", "m");
+    for (const char* entry : {"/..", "", "/data.bin", "/sub", "/sub/more.bin"})
+      ASSERT_EQ(::chown((folder + entry).c_str(), user, group), 0) << folder + entry;
+  }
+  ASSERT_EQ(::chmod((tmp.path() + "/locked").c_str(), 0555), 0);
+  testenv::AsPlainUser plain;
+  ASSERT_TRUE(plain.Active());
+  EXPECT_EQ(CCheckFile::DeleteFileByRule(kept, true, brevox::DeleteOwners::kAnyOwner), EACCES);
+  EXPECT_TRUE(testenv::Exists(kept + "/data.bin"));
+  EXPECT_TRUE(testenv::Exists(kept + "/sub/more.bin"));
+  EXPECT_EQ(CCheckFile::DeleteFileByRule(gone, true, brevox::DeleteOwners::kAnyOwner), 0);
+  EXPECT_FALSE(testenv::Exists(gone));
+  // Without the rule: emptied, and refused all the same.
+  EXPECT_EQ(CCheckFile::DeleteFile(kept, true), EACCES);
+  EXPECT_FALSE(testenv::Exists(kept + "/data.bin"));
 }
 
 }  // namespace

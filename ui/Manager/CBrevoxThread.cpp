@@ -256,7 +256,7 @@ CleanOutcome CBrevoxThread::CleanOne(Task& task)
     if (!identity.Active()) {
         OSTREL_LOG_ERROR("Clean %d Type failed: cannot act as uid %u", static_cast<int>(record.nThirdType),
                          static_cast<unsigned>(task.uid));
-        return CleanOutcomeOf(CleanResult::FromCode(identity.Error()), false);
+        return CleanOutcomeOf(CleanResult::OfErrno(identity.Error()), false);
     }
     // Administrator rights are what an item of a kind cleaned as root lacked
     // only when no task server that ran for its scan cleaned it, and this

@@ -28,11 +28,7 @@ std::string FolderOf(const std::string& path)
 
 bool CUserDeletable::MayDelete(const std::string& path)
 {
-    struct stat entry;
-    if (::lstat(path.c_str(), &entry) != 0) {
-        return true;
-    }
-    return brevox::DeleteRefusal(path, entry, brevox::DeleteOwners::kAnyOwner).Succeeded();
+    return brevox::DeleteRefusalAt(path, brevox::DeleteOwners::kAnyOwner).Succeeded();
 }
 
 bool CUserDeletable::OnlyAnAdministratorMayLift(const std::string& path)

@@ -112,9 +112,9 @@ enum ENClientError : int {
 // kept exactly as the task server's clean reply carries it. 0 (done, the
 // default), a positive errno of the deletion (the system's reason), an
 // ENCleanResult or an ENClientError. Made from the two enumerations as they
-// are, from any other number only by name (FromCode: the wire's reply, an
-// errno, a helper's int), so an unrelated integer never passes for a
-// result. Compares equal to the numbers it holds (the number alone: what a
+// are, from any other number only by name (OfErrno: the system's errno;
+// FromCode: the wire's reply, a helper's int), so an unrelated integer never
+// passes for a result. Compares equal to the numbers it holds (the number alone: what a
 // result carries besides is not compared), so a result can be checked
 // against CLEAN_RESULT_*, CLIENT_ERR_* or an errno value directly.
 //
@@ -126,13 +126,16 @@ class CleanResult {
   CleanResult() = default;
   CleanResult(ENCleanResult result) : m_code(result) {}  // NOLINT: the engine's own results
   CleanResult(ENClientError error) : m_code(error) {}    // NOLINT: the client's
-  // A result from its number: the task server's reply (nSeq), an errno
-  // value, or an engine helper's int of the same meaning.
+  // A result from its number: the task server's reply (nSeq), or an
+  // engine helper's int of the same meaning.
   static CleanResult FromCode(int code) {
     CleanResult result;
     result.m_code = code;
     return result;
   }
+  // The result of a system call that deleted or looked: err, its errno
+  // value (positive), or 0 for done.
+  static CleanResult OfErrno(int err) { return FromCode(err); }
   // A duplicate copy left aside under hiddenName (its name in its folder)
   // because moving it back failed with the errno err.
   static CleanResult WaitingAside(int err, std::string hiddenName) {

@@ -1,6 +1,49 @@
 // May this user delete this file: the one rule of the engine that its
-// cleans apply before they delete and that the pages lock their rows by, so
-// that a row the user may tick is one the clean then deletes.
+// cleans apply before they delete an item by its path and that the pages
+// lock their rows by, so that a row the user may tick is one the clean then
+// deletes.
+//
+// The cleans that apply it, each before anything of the item goes:
+//   - large files (CLargeFileScan::Clean), kActingUsersOnly; the scan greys
+//     its rows by it;
+//   - junk (CDataFileScanner::CleanData): a file of the Downloads folder
+//     and every entry of a folder of it (DeleteListedFolder) with
+//     kActingUsersOnly; every other entry it deletes by its path (caches,
+//     logs, the Trash, crash reports, packages, superseded versions) with
+//     kAnyOwner (CCheckFile::DeleteFileByRule), the rule the junk page locks
+//     the rows of a scan without the task server by (CUserDeletable). In
+//     the task server it runs with the identity the gate chose;
+//   - Mail's attachments (CEmailScanner), Photos' caches (CPhotosScanner)
+//     and plug-ins (CPluginScanner), kAnyOwner (DeleteFileByRule).
+// Where the file system would refuse the deletion for the same reason, the
+// rule's answer is the same errno value; it refuses a folder before any of
+// its entries went.
+//
+// The cleans that do not, and why:
+//   - the task server's gate (scanvoy's CleanGate) deletes nothing itself:
+//     it chooses the identity the clean then runs with, which applies the
+//     rule as that identity. Its owner test for crash reports (root's or
+//     the user's, deleted as root) is not this rule's: for root,
+//     kActingUsersOnly refuses the user's report and kAnyOwner allows every
+//     user's;
+//   - duplicates (CDuplicateFile) test the owner alone, on the opened file
+//     (ActingUser::Owns) while they check that a copy still matches its
+//     group, and answer CLEAN_RESULT_CHANGED: a copy given to another user
+//     since the scan is no longer what the scan found, and neither is a file
+//     kept for it, which is never deleted. The rule would answer
+//     CLEAN_RESULT_NOT_USERS_FILE, and its folder's part EACCES ahead of the
+//     file in use, the group not held or the copy changed; the move aside,
+//     a rename in the same folder, meets the folder's rights as the kernel
+//     judges them;
+//   - an uninstall (CAppScanner, CAppFileRemover) keeps a stricter rule of
+//     its own, entry by entry below each tree: in the user's folders as the
+//     user, elsewhere only a tree root's alone (as root) or the user's
+//     alone, anything else left;
+//   - a privacy erase (core/privacy) changes the stores of the user's
+//     programs, and the junk's damaged login items and document versions
+//     the autostart entries and the system's store of versions: never the
+//     file a row names. What of a store the system refuses answers the
+//     store's own result (CleanResultOfStoreFailure).
 //
 // The acting user is the calling thread's file-system identity: the
 // program's own user, or the user a root thread of the task server acts
@@ -23,14 +66,16 @@ namespace brevox {
 // Whose entries the rule lets the acting user delete.
 enum class DeleteOwners : int {
   // Any owner's, as the folder's rights allow (junk: a cache folder of the
-  // user's may hold a file another user made there).
+  // user's may hold a file another user made there; Mail, Photos,
+  // plug-ins).
   kAnyOwner = 0,
   // The acting user's own only, whatever the folder's rights allow: a team
   // folder with the setgid bit and group write (2775) lets every member
   // unlink every member's file, but another user's file is theirs. Root
-  // counts as the owner of root's own files only. The files the user picked
-  // by name (large files, duplicates), and the Downloads folder's files and
-  // every entry of a folder of it that its clean removes.
+  // counts as the owner of root's own files only. The large files the user
+  // picked by name, and the Downloads folder's files and every entry of a
+  // folder of it that its clean removes (a duplicate search holds its files
+  // to the owner's part alone: ActingUser::Owns).
   kActingUsersOnly = 1,
 };
 
@@ -60,5 +105,15 @@ struct ActingUser {
 // says nothing of the user's rights: done, and the deletion then reports
 // the system's reason. A path that is not absolute names no folder: done.
 BREVOX_EXPORT CleanResult DeleteRefusal(const std::string& path, const struct stat& entry, DeleteOwners owners);
+
+// DeleteRefusal of the entry at path with its status read here, without
+// following a link: done when it cannot be read (nothing is there any
+// more, or its folder cannot be searched: the deletion then reports the
+// system's reason). Inline: the library exports DeleteRefusal alone.
+inline CleanResult DeleteRefusalAt(const std::string& path, DeleteOwners owners) {
+  struct stat entry;
+  if (::lstat(path.c_str(), &entry) != 0) return CleanResult();
+  return DeleteRefusal(path, entry, owners);
+}
 
 }  // namespace brevox
