@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 #include <platform/HomeConfinement.h>
 #include <platform/PosixHandles.h>
@@ -20,6 +22,7 @@
 #include "scan/DupAsideRecord.h"
 #include "scan/DupCleanGuard.h"
 #include "util/CheckFile.h"
+#include "util/FileSystemMagic.h"
 
 namespace {
 
@@ -197,22 +200,119 @@ bool PutBackAtRecordedFolder(const DupAsideMove& move) {
   return MoveBackAt(dir.get(), move, move.folder);
 }
 
+// Records the move on its own, under a name drawn now.
+int CoverOwn(DupAsideMove* move, CDupAsideRecord* own) {
+  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
+  if (random.empty()) return errno ? errno : EIO;
+  move->asideName = kDupAsidePrefix + random;
+  return own->Begin(*move);
+}
+
+bool SameMove(const DupAsideMove& a, const DupAsideMove& b) {
+  return a.root == b.root && a.folder == b.folder && a.folderDev == b.folderDev && a.folderIno == b.folderIno &&
+         a.name == b.name && a.copyDev == b.copyDev && a.copyIno == b.copyIno && a.copySize == b.copySize;
+}
+
+// A folder of the run's copies as a batch's planning saw it.
+struct FolderLook {
+  UniqueFd fd;
+  struct stat st;
+  bool needsCheck = false;  // its file system needs the move aside
+};
+
+// The planned move of the copy at path (the member of a group this process
+// holds), when its folder needs the check: false otherwise, or when it
+// cannot be looked at now (its own clean then finds why).
+bool PlanMove(const std::string& path, std::unordered_map<std::string, FolderLook>* folders, DupAsideMove* move) {
+  const std::shared_ptr<const DupReportedGroup> group = CDupKeptFiles::GetInstance().GroupOf(path);
+  const size_t slash = path.rfind('/');
+  if (!group || slash == std::string::npos) return false;
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  auto found = folders->find(folder);
+  if (found == folders->end()) {
+    FolderLook look;
+    look.fd = UniqueFd(platform::OpenBelow(group->root, folder, O_RDONLY | O_DIRECTORY));
+    look.needsCheck = look.fd.valid() && ::fstat(look.fd.get(), &look.st) == 0 &&
+                      !fs_magic::InodesNameOneFile(look.fd.get());
+    found = folders->emplace(folder, std::move(look)).first;
+  }
+  const FolderLook& look = found->second;
+  struct stat st;
+  const std::string name = path.substr(slash + 1);
+  if (!look.needsCheck || ::fstatat(look.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(st.st_mode))
+    return false;
+  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
+  if (random.empty()) return false;
+  move->root = group->root;
+  move->folder = folder;
+  move->folderDev = look.st.st_dev;
+  move->folderIno = look.st.st_ino;
+  move->name = name;
+  move->asideName = kDupAsidePrefix + random;
+  move->copyDev = st.st_dev;
+  move->copyIno = st.st_ino;
+  move->copySize = st.st_size;
+  return true;
+}
+
 }  // namespace
 
+CDupAsideRun::CDupAsideRun(std::vector<std::string> paths) : m_paths(std::move(paths)) { PutBackCopiesMovedAside(); }
+
+CDupAsideRun::~CDupAsideRun() { EndBatch(); }
+
+void CDupAsideRun::EndBatch() {
+  if (m_keep)
+    m_batch.Leave();
+  else
+    m_batch.Finish();
+  m_keep = false;
+  m_planned.clear();
+}
+
+int CDupAsideRun::Cover(const std::string& path, DupAsideMove* move, CDupAsideRecord* own) {
+  const auto planned = m_planned.find(path);
+  if (planned != m_planned.end()) {
+    if (!SameMove(planned->second, *move)) return CoverOwn(move, own);
+    move->asideName = planned->second.asideName;
+    return 0;
+  }
+  if (m_index.empty())
+    for (size_t i = 0; i < m_paths.size(); ++i) m_index.emplace(m_paths[i], i);
+  const auto at = m_index.find(path);
+  if (at == m_index.end()) return CoverOwn(move, own);
+  // A new batch: this copy's move, then those of the run's next copies
+  // that will need one.
+  EndBatch();
+  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
+  if (random.empty()) return errno ? errno : EIO;
+  move->asideName = kDupAsidePrefix + random;
+  std::vector<DupAsideMove> moves{*move};
+  std::vector<size_t> whose{at->second};  // per move, its copy's place in m_paths
+  std::unordered_map<std::string, FolderLook> folders;
+  for (size_t i = at->second + 1; i < m_paths.size() && moves.size() < kBatch; ++i) {
+    DupAsideMove next;
+    if (!PlanMove(m_paths[i], &folders, &next)) continue;
+    moves.push_back(std::move(next));
+    whose.push_back(i);
+  }
+  if (const int err = m_batch.Begin(moves)) return err;
+  for (size_t i = 0; i < moves.size(); ++i) m_planned.emplace(m_paths[whose[i]], std::move(moves[i]));
+  return 0;
+}
+
 CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified,
-                                     const std::string& keptCopy, const std::string& root) {
-  PutBackCopiesMovedAside();
+                                     const std::string& keptCopy, const std::string& root, CDupAsideRun* run) {
   // The whole group goes: no file stays that could be this one.
   if (keptCopy.empty()) return CleanResult::FromCode(CCheckFile::DeleteFile(path, false));
 
-  KeptLook before;
-  {
-    struct stat st;
-    UniqueFd kept = OpenDuplicateMember(keptCopy, root, &st);
-    if (!kept.valid() || !LookAt(kept.get(), st.st_size, &before)) {
-      ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, the kept file cannot be read again: %s", keptCopy.c_str());
-      return CLEAN_RESULT_CHANGED;
-    }
+  // The file kept for it, held open while the copy is unlinked beside it.
+  struct stat keptSt;
+  UniqueFd kept = OpenDuplicateMember(keptCopy, root, &keptSt);
+  if (!kept.valid()) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, the kept file cannot be read again: %s", keptCopy.c_str());
+    return CLEAN_RESULT_CHANGED;
   }
   const size_t slash = path.rfind('/');
   const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
@@ -233,21 +333,41 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
-  if (random.empty()) return CleanResult::FromCode(errno ? errno : EIO);
+  if (st.st_dev == keptSt.st_dev && st.st_ino == keptSt.st_ino) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file is the copy itself: %s", keptCopy.c_str());
+    return CLEAN_RESULT_SAME_FILE_AS_KEPT;
+  }
+  // Where a device and inode name one file, the kept file (another device
+  // and inode) is another file: the copy, on its folder's file system (no
+  // file mounted over its name), goes by its name, which still leads to it.
+  if (st.st_dev == folderSt.st_dev && fs_magic::InodesNameOneFile(dir.get()) &&
+      fs_magic::InodesNameOneFile(kept.get())) {
+    if (::unlinkat(dir.get(), name.c_str(), 0) == 0) return CLEAN_RESULT_DONE;
+    const int err = errno;
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the copy cannot be deleted (%s): %s", std::strerror(err), path.c_str());
+    return CleanResult::FromCode(err);
+  }
+
+  KeptLook before;
+  if (!LookAt(kept.get(), keptSt.st_size, &before)) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, the kept file cannot be read again: %s", keptCopy.c_str());
+    return CLEAN_RESULT_CHANGED;
+  }
+  // Opened again by its name once the copy is aside: that is the test.
+  kept.reset();
   DupAsideMove move;
   move.root = root;
   move.folder = folder;
   move.folderDev = folderSt.st_dev;
   move.folderIno = folderSt.st_ino;
   move.name = ListedSpelling(dir.get(), name);
-  move.asideName = kDupAsidePrefix + random;
   move.copyDev = st.st_dev;
   move.copyIno = st.st_ino;
   move.copySize = st.st_size;
 
+  // The record of this move: the run's, or its own, held here.
   CDupAsideRecord record;
-  if (const int err = record.Begin(move)) {
+  if (const int err = run ? run->Cover(path, &move, &record) : CoverOwn(&move, &record)) {
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] clean refused, the move aside cannot be recorded in %s (%s): %s",
                 CDupAsideRecord::Folder().c_str(), std::strerror(err), path.c_str());
     return CleanResult::FromCode(err);
@@ -295,6 +415,10 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
   }
   if (const int err = RenameToFreeName(dir.get(), move.asideName, move.name)) {
     // Still recorded: the next scan or clean puts it back.
+    if (record.Held())
+      record.Leave();
+    else if (run)
+      run->KeepRecord();
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the copy cannot be moved back yet (%s), kept as %s/%s: %s",
                 std::strerror(err), folder.c_str(), move.asideName.c_str(), path.c_str());
     return CleanResult::WaitingAside(err, move.asideName);
