@@ -200,6 +200,60 @@ bool PutBackAtRecordedFolder(const DupAsideMove& move) {
   return MoveBackAt(dir.get(), move, move.folder);
 }
 
+// A copy moved aside in its open folder under its recorded move: put back
+// under its name when the object ends, unless it was deleted or is back
+// already. Its record (the run's, or own) is forgotten once nothing of the
+// move is left aside, and kept while the copy waits aside because it could
+// be neither deleted nor moved back.
+class CCopyMovedAside {
+ public:
+  CCopyMovedAside(int dirFd, const DupAsideMove& move, CDupAsideRecord& own, CDupAsideRun* run)
+      : m_dirFd(dirFd), m_move(move), m_own(own), m_run(run) {}
+  ~CCopyMovedAside() {
+    if (m_aside && MoveBack() != 0)
+      ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] a copy moved aside cannot be moved back yet, kept as %s/%s",
+                  m_move.folder.c_str(), m_move.asideName.c_str());
+    if (!m_waiting)
+      m_own.Finish();
+    else if (m_own.Held())
+      m_own.Leave();
+    else if (m_run)
+      m_run->KeepRecord();
+  }
+  CCopyMovedAside(const CCopyMovedAside&) = delete;
+  CCopyMovedAside& operator=(const CCopyMovedAside&) = delete;
+
+  // Moves the copy, listed as name, aside: 0, or the errno value with
+  // nothing moved.
+  int Move(const std::string& name) {
+    const int err = RenameToFreeName(m_dirFd, name, m_move.asideName);
+    m_aside = err == 0;
+    return err;
+  }
+  // Deletes the copy aside: 0, or the errno value with the copy still aside.
+  int Delete() {
+    if (::unlinkat(m_dirFd, m_move.asideName.c_str(), 0) != 0) return errno;
+    m_aside = false;
+    return 0;
+  }
+  // Moves the copy back under the name its folder listed it by: 0, or the
+  // errno value with the copy waiting aside, recorded.
+  int MoveBack() {
+    const int err = RenameToFreeName(m_dirFd, m_move.asideName, m_move.name);
+    m_aside = false;
+    m_waiting = err != 0;
+    return err;
+  }
+
+ private:
+  const int m_dirFd;
+  const DupAsideMove& m_move;
+  CDupAsideRecord& m_own;
+  CDupAsideRun* const m_run;
+  bool m_aside = false;    // the copy lies under its aside name, by this object's move
+  bool m_waiting = false;  // it could not be moved back: its record stays
+};
+
 // Records the move on its own, under a name drawn now.
 int CoverOwn(DupAsideMove* move, CDupAsideRecord* own) {
   const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
@@ -372,10 +426,10 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
                 CDupAsideRecord::Folder().c_str(), std::strerror(err), path.c_str());
     return CleanResult::FromCode(err);
   }
-  if (const int err = RenameToFreeName(dir.get(), name, move.asideName)) {
+  CCopyMovedAside copy(dir.get(), move, record, run);
+  if (const int err = copy.Move(name)) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, it cannot be moved aside (%s): %s", std::strerror(err),
                path.c_str());
-    record.Finish();
     return CleanResult::FromCode(err);
   }
   platform::StopHereIfAsked(platform::kStepCopyMovedAside);
@@ -393,14 +447,13 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
   if (copyAside) {
     switch (LookAtKept(keptCopy, root, before, &aside)) {
       case EKeptNow::kStands:
-        if (::unlinkat(dir.get(), move.asideName.c_str(), 0) == 0) {
-          record.Finish();
-          return CLEAN_RESULT_DONE;
+        if (const int err = copy.Delete()) {
+          result = CleanResult::FromCode(err);
+          ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the copy moved aside cannot be deleted (%s): %s", std::strerror(err),
+                     path.c_str());
+          break;
         }
-        result = CleanResult::FromCode(errno);
-        ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the copy moved aside cannot be deleted (%s): %s",
-                   std::strerror(result.Code()), path.c_str());
-        break;
+        return CLEAN_RESULT_DONE;
       case EKeptNow::kSameFile:
         ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file is the copy itself: %s", keptCopy.c_str());
         result = CLEAN_RESULT_SAME_FILE_AS_KEPT;
@@ -413,12 +466,8 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
         break;
     }
   }
-  if (const int err = RenameToFreeName(dir.get(), move.asideName, move.name)) {
+  if (const int err = copy.MoveBack()) {
     // Still recorded: the next scan or clean puts it back.
-    if (record.Held())
-      record.Leave();
-    else if (run)
-      run->KeepRecord();
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the copy cannot be moved back yet (%s), kept as %s/%s: %s",
                 std::strerror(err), folder.c_str(), move.asideName.c_str(), path.c_str());
     return CleanResult::WaitingAside(err, move.asideName);
@@ -430,7 +479,6 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
     result = oneFile ? CLEAN_RESULT_SAME_FILE_AS_KEPT : CLEAN_RESULT_CHANGED;
   }
   ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, moved back and kept (%d): %s", result.Code(), path.c_str());
-  record.Finish();
   return result;
 }
 
