@@ -274,6 +274,12 @@ bool AnotherCopyMatches(const ST_BaseData& data, int itemFd, const struct stat& 
 
 }  // namespace
 
+UniqueFd OpenDuplicateFolder(const std::string& folder, const std::string& root) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY;
+  if (folder == root) return UniqueFd(::open(root.c_str(), kFlags | O_CLOEXEC));
+  return UniqueFd(OpenBelowWithoutLinks(root, folder, kFlags));
+}
+
 bool DupMemberAsScanned(const DupReportedGroup& group, size_t index, int fd, const struct stat& st) {
   if (index >= group.identities.size()) return false;
   const DupMemberIdentity& seen = group.identities[index];

@@ -142,3 +142,9 @@ bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, st
 // searched) without a link and without crossing into another mount, never
 // blocking on a FIFO. Invalid when it cannot be.
 UniqueFd OpenDuplicateMember(const std::string& path, const std::string& root, struct stat* st);
+
+// Opens the folder of a member (root itself, or a folder below it) as
+// OpenDuplicateMember reaches members: without a link below root, without
+// crossing into another mount, in one call where the kernel can. Invalid,
+// with errno, when it cannot be.
+UniqueFd OpenDuplicateFolder(const std::string& folder, const std::string& root);

@@ -49,9 +49,13 @@ bool ReadRangeAt(int fd, off_t offset, off_t length, std::string* out) {
 
 bool LookAt(int fd, off_t length, KeptLook* look) {
   look->length = length;
-  const off_t lastStart = length > kLookBlock ? length - kLookBlock : 0;
-  return ReadRangeAt(fd, 0, std::min(length, kLookBlock), &look->first) &&
-         ReadRangeAt(fd, lastStart, length - lastStart, &look->last);
+  if (!ReadRangeAt(fd, 0, std::min(length, kLookBlock), &look->first)) return false;
+  if (length <= kLookBlock) {  // one block: read once
+    look->last = look->first;
+    return true;
+  }
+  const off_t lastStart = length - kLookBlock;
+  return ReadRangeAt(fd, lastStart, length - lastStart, &look->last);
 }
 
 // Renames the entry from to the free name to in the same folder. The
@@ -285,7 +289,7 @@ bool PlanMove(const std::string& path, std::unordered_map<std::string, FolderLoo
   auto found = folders->find(folder);
   if (found == folders->end()) {
     FolderLook look;
-    look.fd = UniqueFd(platform::OpenBelow(group->root, folder, O_RDONLY | O_DIRECTORY));
+    look.fd = OpenDuplicateFolder(folder, group->root);
     look.needsCheck = look.fd.valid() && ::fstat(look.fd.get(), &look.st) == 0 &&
                       !fs_magic::InodesNameOneFile(look.fd.get());
     found = folders->emplace(folder, std::move(look)).first;
@@ -373,7 +377,7 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
   const std::string name = path.substr(slash + 1);
   // The copy's folder as the check reached it: no link below the folder the
   // scan searched.
-  UniqueFd dir(platform::OpenBelow(root, folder, O_RDONLY | O_DIRECTORY));
+  UniqueFd dir = OpenDuplicateFolder(folder, root);
   struct stat folderSt;
   if (!dir.valid() || ::fstat(dir.get(), &folderSt) != 0) {
     const int err = errno;
