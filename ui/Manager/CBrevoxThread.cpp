@@ -142,6 +142,10 @@ int CBrevoxThread::StartClean(ScannerRef scanner, ItemCleanRequests items, ENFir
         }
     }
 
+    // Who asks, once for the request (two system calls).
+    Task asker;
+    StampIdentity(&asker);
+
     std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop = false;
     const quint64 request = BeginRequest(type);
@@ -161,7 +165,8 @@ int CBrevoxThread::StartClean(ScannerRef scanner, ItemCleanRequests items, ENFir
         task.type = task.record ? task.record->nFirstType : type;
         task.scanUsedServer = scanUsedServer;
         task.runPaths = runPaths;
-        StampIdentity(&task);
+        task.uid = asker.uid;
+        task.gid = asker.gid;
         m_queue.push_back(std::move(task));
         ++queued;
     }
