@@ -8,7 +8,7 @@
 // With --delete it then deletes, in the same process and in the order
 // reported, every copy the duplicate page ticks after a scan (each member
 // but the kept file, unless a running program holds it), through a second
-// scanner's Clean as the page's clean worker calls it, and prints on
+// scanner's Clean in one clean run as the page's clean worker calls it, and prints on
 // standard error how many went and the result of each one that did not:
 // the engine's whole scan and delete, for bench/dup_delete.sh.
 #include <cstdio>
@@ -89,6 +89,11 @@ int main(int argc, char** argv) {
   cleaner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
   long deleted = 0;
   std::map<int, long> kept;
+  // One clean run, as the clean worker begins and ends it.
+  std::vector<std::string> run;
+  run.reserve(ticked.size());
+  for (const ReportedCopy& copy : ticked) run.push_back(copy.data.strPath);
+  cleaner.BeginCleanRun(run);
   for (ReportedCopy& copy : ticked) {
     ST_ItemInfo item;
     item.nFirstType = FIRST_SCAN_DUPLICATES;
@@ -100,6 +105,7 @@ int main(int argc, char** argv) {
     else
       ++kept[result.Code()];
   }
+  cleaner.EndCleanRun();
   std::fprintf(stderr, "deleted: %ld of %zu ticked\n", deleted, ticked.size());
   for (const auto& [code, count] : kept) std::fprintf(stderr, "kept with result %d: %ld\n", code, count);
   return kept.empty() ? 0 : 1;

@@ -280,7 +280,7 @@ std::string CDupAsideRecord::Folder() {
   return platform::ProgramStateFolder() + "/" + kRecordFolderName;
 }
 
-int CDupAsideRecord::Begin(const DupAsideMove& move) {
+int CDupAsideRecord::Begin(const std::vector<DupAsideMove>& moves) {
   Finish();
   int err = 0;
   std::string why;
@@ -289,7 +289,7 @@ int CDupAsideRecord::Begin(const DupAsideMove& move) {
     ZXLOG_WARN("[SCANTYPE:kDuplicateFile] no move aside can be recorded in %s: %s", Folder().c_str(), why.c_str());
     return err;
   }
-  const std::string text = Encode({move});
+  const std::string text = Encode(moves);
   // A put-back that finds the new file before this process locked it takes
   // it for one left half-written and removes it: a file found unlinked once
   // locked is made again under a new name.
@@ -328,6 +328,10 @@ void CDupAsideRecord::Finish() {
   if (::unlinkat(m_dir.get(), m_name.c_str(), 0) != 0)
     ZXLOG_WARN("[SCANTYPE:kDuplicateFile] the record of a finished move could not be removed (%s): %s",
                std::strerror(errno), m_name.c_str());
+  Leave();
+}
+
+void CDupAsideRecord::Leave() {
   m_fd.reset();
   m_dir.reset();
   m_name.clear();

@@ -41,6 +41,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <platform/PosixHandles.h>
 
@@ -83,9 +84,19 @@ class CDupAsideRecord {
   // (this object then holds it), else the system's errno value (EPERM when
   // the records folder, or a folder above it, belongs to another user or
   // another user may write to it).
-  int Begin(const DupAsideMove& move);
-  // Forgets the move held (the copy was deleted or put back).
+  int Begin(const DupAsideMove& move) { return Begin(std::vector<DupAsideMove>{move}); }
+  // Records several moves at once, before the first of them is made (one
+  // file, flushed once with its folder); the same results. A move recorded
+  // and never made leaves nothing to put back: its aside name is not there.
+  int Begin(const std::vector<DupAsideMove>& moves);
+  // Whether a record is held.
+  bool Held() const { return m_fd.valid(); }
+  // Forgets the moves held (each copy was deleted or put back, or never
+  // moved).
   void Finish();
+  // Lets go of the record held without forgetting it: a copy it names
+  // waits aside for the next scan or clean to put it back.
+  void Leave();
 
   // Hands every recorded move that no live move holds, of every record the
   // acting user may trust (above), to putBack, holding its record's lock

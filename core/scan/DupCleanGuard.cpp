@@ -19,7 +19,9 @@
 #include "MD5/md5.h"
 #include "ZxLib.h"
 #include "scan/DupContentGrouper.h"
+#include "scan/DupFileTable.h"
 #include "scan/LargeFileCleanCheck.h"
+#include "util/FileSystemMagic.h"
 
 namespace {
 
@@ -232,19 +234,34 @@ std::shared_ptr<const DupReportedGroup> DupGroupFromItems(const std::vector<ST_B
 
 namespace {
 
+// The member's index in its group, or npos.
+size_t MemberIndex(const DupReportedGroup& group, const std::string& path) {
+  const auto it = std::find(group.members.begin(), group.members.end(), path);
+  return it == group.members.end() ? std::string::npos : static_cast<size_t>(it - group.members.begin());
+}
+
 // Whether another member of the item's group holds the item's bytes right
 // now: a regular file of the same length, not the item's own file, read
 // without links below the scanned folder. The item is read again from its
-// start for every member tried. *digest receives the item's MD5 text once a
-// member matched (empty when none did).
-bool AnotherCopyMatches(const ST_BaseData& data, int itemFd, const struct stat& item, const DupReportedGroup& group,
-                        std::string* digest, long long* read, std::string* matched) {
-  for (const std::string& member : group.members) {
+// start for every member tried, unless both it (itemAsScanned) and the
+// member are untouched since the scan's walk (DupMemberAsScanned): the scan
+// compared their bytes. *digest receives the item's MD5 text once a member
+// matched (empty when none did).
+bool AnotherCopyMatches(const ST_BaseData& data, int itemFd, const struct stat& item, bool itemAsScanned,
+                        const DupReportedGroup& group, std::string* digest, long long* read, std::string* matched) {
+  for (size_t index = 0; index < group.members.size(); ++index) {
+    const std::string& member = group.members[index];
     if (member == data.strPath) continue;
     struct stat st;
     UniqueFd other = OpenRegular(member, &group.root, &st);
     if (!other.valid()) continue;  // gone (deleted earlier in this pass, say), or reached through a link
     if (st.st_size != item.st_size || (st.st_dev == item.st_dev && st.st_ino == item.st_ino)) continue;
+    if (itemAsScanned && DupMemberAsScanned(group, index, other.get(), st)) {
+      *digest = group.digest;
+      *read = st.st_size;
+      *matched = member;
+      return true;
+    }
     if (::lseek(itemFd, 0, SEEK_SET) != 0) return false;
     *digest = DigestComparing(itemFd, other.get(), read);
     if (!digest->empty()) {
@@ -256,6 +273,24 @@ bool AnotherCopyMatches(const ST_BaseData& data, int itemFd, const struct stat& 
 }
 
 }  // namespace
+
+UniqueFd OpenDuplicateFolder(const std::string& folder, const std::string& root) {
+  constexpr int kFlags = O_RDONLY | O_DIRECTORY;
+  if (folder == root) return UniqueFd(::open(root.c_str(), kFlags | O_CLOEXEC));
+  return UniqueFd(OpenBelowWithoutLinks(root, folder, kFlags));
+}
+
+bool DupMemberAsScanned(const DupReportedGroup& group, size_t index, int fd, const struct stat& st) {
+  if (index >= group.identities.size()) return false;
+  const DupMemberIdentity& seen = group.identities[index];
+  if (st.st_dev != seen.dev || st.st_ino != seen.ino || st.st_size != seen.size ||
+      DupTimeNs(st.st_mtim) != seen.mtimeNs || DupTimeNs(st.st_ctim) != seen.ctimeNs)
+    return false;
+  // Well above a tick of the kernel's coarse clock, which stamps changes;
+  // whole seconds where the file system keeps no more.
+  const int64_t margin = st.st_ctim.tv_nsec == 0 ? 2000000000LL : 50000000LL;
+  return seen.ctimeNs < group.scanStartNs - margin && fs_magic::InodesNameOneFile(fd);
+}
 
 UniqueFd OpenDuplicateMember(const std::string& path, const std::string& root, struct stat* st) {
   return OpenRegular(path, &root, st);
@@ -275,9 +310,14 @@ bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, st
   long long read = 0;
   std::string digest;
   std::string matched;
+  const bool itemAsScanned =
+      check.group && DupMemberAsScanned(*check.group, MemberIndex(*check.group, data.strPath), item.get(), st);
   if (check.group && check.needsAnotherCopy) {
-    if (!AnotherCopyMatches(data, item.get(), st, *check.group, &digest, &read, &matched))
+    if (!AnotherCopyMatches(data, item.get(), st, itemAsScanned, *check.group, &digest, &read, &matched))
       return Refuse("no other copy of it is still there unchanged", data.strPath);
+  } else if (itemAsScanned) {
+    digest = check.group->digest;
+    read = st.st_size;
   } else {
     digest = DigestComparing(item.get(), -1, &read);
     if (digest.empty()) return Refuse("it cannot be read", data.strPath);

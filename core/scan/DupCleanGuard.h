@@ -33,6 +33,18 @@
 // digest and the comparison with another member decide alone.
 inline constexpr long long kDupLengthUnknown = -1;
 
+// What a duplicate scan's walk saw of a member, before the scan read its
+// bytes: a member that still shows all of it, on a file system whose
+// change times the kernel keeps (fs_magic::InodesNameOneFile), has not been
+// written since, and its bytes need not be read again (DupMemberAsScanned).
+struct DupMemberIdentity {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  int64_t mtimeNs = 0;  // nanoseconds since the epoch
+  int64_t ctimeNs = 0;
+};
+
 struct DupReportedGroup {
   std::string digest;
   // The folder below which no link is followed to a member: the folder the
@@ -41,7 +53,22 @@ struct DupReportedGroup {
   std::string root;
   long long length = 0;  // bytes of each member, as the scan read them; or kDupLengthUnknown
   std::vector<std::string> members;  // the kept file, then its copies
+  // Per member, in the same order, what the walk saw of it; empty for a
+  // group handed over (its files are read again before a delete).
+  std::vector<DupMemberIdentity> identities;
+  // When the scan began, by the system's clock (nanoseconds since the
+  // epoch): every walk's look came later.
+  int64_t scanStartNs = 0;
 };
+
+// Whether the open member fd (its status st) is still the file the walk
+// saw as member `index` of the group, untouched since: the same device,
+// inode, length, modification and change times, on a file system whose
+// change times the kernel keeps (a user cannot set one), changed last well
+// before the scan began (a change in the same tick of the kernel's clock as
+// a later one shows the same time; a file system that keeps whole seconds
+// shows them without nanoseconds). False whenever it cannot tell.
+bool DupMemberAsScanned(const DupReportedGroup& group, size_t index, int fd, const struct stat& st);
 
 // The group that another process's duplicate scan reported, rebuilt from
 // that scan's items of one group (the kept file, role 0, and its copies,
@@ -90,11 +117,13 @@ struct DupCleanCheck {
 
 // Re-reads the duplicate item's file (never through a link) and confirms it
 // still is what the scan reported: a regular file of check.length bytes
-// whose MD5 is data.strId. With a group (and needsAnotherCopy), also
+// whose MD5 is data.strId (not read again while it is untouched since the
+// scan's walk, DupMemberAsScanned). With a group (and needsAnotherCopy), also
 // confirms that another member of the group, not the item's own file (its
 // device and inode), is still there with exactly the same bytes right now:
 // a member deleted earlier in this pass is gone, so the last copy never
-// goes. Members, and the item itself, are opened without following a link
+// goes; two members both untouched since the walk hold the bytes the scan
+// compared, unread. Members, and the item itself, are opened without following a link
 // anywhere below the folder the scan searched and without crossing into
 // another mount, and count only while they are the acting user's own
 // files. On success *verified holds the status of the file that was read,
@@ -113,3 +142,9 @@ bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, st
 // searched) without a link and without crossing into another mount, never
 // blocking on a FIFO. Invalid when it cannot be.
 UniqueFd OpenDuplicateMember(const std::string& path, const std::string& root, struct stat* st);
+
+// Opens the folder of a member (root itself, or a folder below it) as
+// OpenDuplicateMember reaches members: without a link below root, without
+// crossing into another mount, in one call where the kernel can. Invalid,
+// with errno, when it cannot be.
+UniqueFd OpenDuplicateFolder(const std::string& folder, const std::string& root);

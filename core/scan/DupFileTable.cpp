@@ -2,6 +2,25 @@
 
 #include <cstring>
 
+namespace {
+
+// The status time of nanoseconds since the epoch (before 1970 too: the
+// seconds round down, the nanoseconds stay positive).
+struct timespec TimeOfNs(int64_t ns) {
+  constexpr int64_t kSecond = 1000000000LL;
+  int64_t sec = ns / kSecond, nsec = ns % kSecond;
+  if (nsec < 0) {
+    nsec += kSecond;
+    --sec;
+  }
+  struct timespec t;
+  t.tv_sec = static_cast<time_t>(sec);
+  t.tv_nsec = static_cast<long>(nsec);
+  return t;
+}
+
+}  // namespace
+
 void CDupFileTable::Add(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) {
   if (m_folders.empty() || folderSeq != m_lastSeq) {
     m_folders.push_back(folder);
@@ -14,8 +33,8 @@ void CDupFileTable::Add(size_t folderSeq, const std::string& folder, const char*
   e.dev = st.st_dev;
   e.ino = st.st_ino;
   e.atime = st.st_atim.tv_sec;
-  e.mtime = st.st_mtim.tv_sec;
-  e.ctime = st.st_ctim.tv_sec;
+  e.mtimeNs = DupTimeNs(st.st_mtim);
+  e.ctimeNs = DupTimeNs(st.st_ctim);
   m_files.push_back(std::move(e));
 }
 
@@ -34,7 +53,7 @@ struct stat CDupFileTable::WalkedStat(size_t i) const {
   st.st_dev = e.dev;
   st.st_ino = e.ino;
   st.st_atim.tv_sec = e.atime;
-  st.st_mtim.tv_sec = e.mtime;
-  st.st_ctim.tv_sec = e.ctime;
+  st.st_mtim = TimeOfNs(e.mtimeNs);
+  st.st_ctim = TimeOfNs(e.ctimeNs);
   return st;
 }

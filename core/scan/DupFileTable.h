@@ -23,13 +23,20 @@ struct DupFileEntry {
   off_t size = 0;  // bytes
   dev_t dev = 0;
   ino_t ino = 0;
-  // Whole seconds of the status the walk read, before this scan read any
-  // file: reading moves access times, and the kept-file rule must not depend
-  // on which files a scan happened to read.
+  // The status the walk read, before this scan read any file: reading
+  // moves access times, and the kept-file rule must not depend on which
+  // files a scan happened to read. The access time in whole seconds; the
+  // modification and change times in nanoseconds since the epoch, so that
+  // a clean can tell a file untouched since the walk (DupMemberIdentity).
   time_t atime = 0;
-  time_t mtime = 0;
-  time_t ctime = 0;
+  int64_t mtimeNs = 0;
+  int64_t ctimeNs = 0;
 };
+
+// Nanoseconds since the epoch of a status time.
+inline int64_t DupTimeNs(const struct timespec& t) {
+  return static_cast<int64_t>(t.tv_sec) * 1000000000LL + static_cast<int64_t>(t.tv_nsec);
+}
 
 class CDupFileTable {
  public:

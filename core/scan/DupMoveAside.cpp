@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 #include <platform/HomeConfinement.h>
 #include <platform/PosixHandles.h>
@@ -20,6 +22,7 @@
 #include "scan/DupAsideRecord.h"
 #include "scan/DupCleanGuard.h"
 #include "util/CheckFile.h"
+#include "util/FileSystemMagic.h"
 
 namespace {
 
@@ -46,9 +49,13 @@ bool ReadRangeAt(int fd, off_t offset, off_t length, std::string* out) {
 
 bool LookAt(int fd, off_t length, KeptLook* look) {
   look->length = length;
-  const off_t lastStart = length > kLookBlock ? length - kLookBlock : 0;
-  return ReadRangeAt(fd, 0, std::min(length, kLookBlock), &look->first) &&
-         ReadRangeAt(fd, lastStart, length - lastStart, &look->last);
+  if (!ReadRangeAt(fd, 0, std::min(length, kLookBlock), &look->first)) return false;
+  if (length <= kLookBlock) {  // one block: read once
+    look->last = look->first;
+    return true;
+  }
+  const off_t lastStart = length - kLookBlock;
+  return ReadRangeAt(fd, lastStart, length - lastStart, &look->last);
 }
 
 // Renames the entry from to the free name to in the same folder. The
@@ -197,35 +204,186 @@ bool PutBackAtRecordedFolder(const DupAsideMove& move) {
   return MoveBackAt(dir.get(), move, move.folder);
 }
 
+// A copy moved aside in its open folder under its recorded move: put back
+// under its name when the object ends, unless it was deleted or is back
+// already. Its record (the run's, or own) is forgotten once nothing of the
+// move is left aside, and kept while the copy waits aside because it could
+// be neither deleted nor moved back.
+class CCopyMovedAside {
+ public:
+  CCopyMovedAside(int dirFd, const DupAsideMove& move, CDupAsideRecord& own, CDupAsideRun* run)
+      : m_dirFd(dirFd), m_move(move), m_own(own), m_run(run) {}
+  ~CCopyMovedAside() {
+    if (m_aside && MoveBack() != 0)
+      ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] a copy moved aside cannot be moved back yet, kept as %s/%s",
+                  m_move.folder.c_str(), m_move.asideName.c_str());
+    if (!m_waiting)
+      m_own.Finish();
+    else if (m_own.Held())
+      m_own.Leave();
+    else if (m_run)
+      m_run->KeepRecord();
+  }
+  CCopyMovedAside(const CCopyMovedAside&) = delete;
+  CCopyMovedAside& operator=(const CCopyMovedAside&) = delete;
+
+  // Moves the copy, listed as name, aside: 0, or the errno value with
+  // nothing moved.
+  int Move(const std::string& name) {
+    const int err = RenameToFreeName(m_dirFd, name, m_move.asideName);
+    m_aside = err == 0;
+    return err;
+  }
+  // Deletes the copy aside: 0, or the errno value with the copy still aside.
+  int Delete() {
+    if (::unlinkat(m_dirFd, m_move.asideName.c_str(), 0) != 0) return errno;
+    m_aside = false;
+    return 0;
+  }
+  // Moves the copy back under the name its folder listed it by: 0, or the
+  // errno value with the copy waiting aside, recorded.
+  int MoveBack() {
+    const int err = RenameToFreeName(m_dirFd, m_move.asideName, m_move.name);
+    m_aside = false;
+    m_waiting = err != 0;
+    return err;
+  }
+
+ private:
+  const int m_dirFd;
+  const DupAsideMove& m_move;
+  CDupAsideRecord& m_own;
+  CDupAsideRun* const m_run;
+  bool m_aside = false;    // the copy lies under its aside name, by this object's move
+  bool m_waiting = false;  // it could not be moved back: its record stays
+};
+
+// Records the move on its own, under a name drawn now.
+int CoverOwn(DupAsideMove* move, CDupAsideRecord* own) {
+  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
+  if (random.empty()) return errno ? errno : EIO;
+  move->asideName = kDupAsidePrefix + random;
+  return own->Begin(*move);
+}
+
+bool SameMove(const DupAsideMove& a, const DupAsideMove& b) {
+  return a.root == b.root && a.folder == b.folder && a.folderDev == b.folderDev && a.folderIno == b.folderIno &&
+         a.name == b.name && a.copyDev == b.copyDev && a.copyIno == b.copyIno && a.copySize == b.copySize;
+}
+
+// A folder of the run's copies as a batch's planning saw it.
+struct FolderLook {
+  UniqueFd fd;
+  struct stat st;
+  bool needsCheck = false;  // its file system needs the move aside
+};
+
+// The planned move of the copy at path (the member of a group this process
+// holds), when its folder needs the check: false otherwise, or when it
+// cannot be looked at now (its own clean then finds why).
+bool PlanMove(const std::string& path, std::unordered_map<std::string, FolderLook>* folders, DupAsideMove* move) {
+  const std::shared_ptr<const DupReportedGroup> group = CDupKeptFiles::GetInstance().GroupOf(path);
+  const size_t slash = path.rfind('/');
+  if (!group || slash == std::string::npos) return false;
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  auto found = folders->find(folder);
+  if (found == folders->end()) {
+    FolderLook look;
+    look.fd = OpenDuplicateFolder(folder, group->root);
+    look.needsCheck = look.fd.valid() && ::fstat(look.fd.get(), &look.st) == 0 &&
+                      !fs_magic::InodesNameOneFile(look.fd.get());
+    found = folders->emplace(folder, std::move(look)).first;
+  }
+  const FolderLook& look = found->second;
+  struct stat st;
+  const std::string name = path.substr(slash + 1);
+  if (!look.needsCheck || ::fstatat(look.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(st.st_mode))
+    return false;
+  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
+  if (random.empty()) return false;
+  move->root = group->root;
+  move->folder = folder;
+  move->folderDev = look.st.st_dev;
+  move->folderIno = look.st.st_ino;
+  move->name = name;
+  move->asideName = kDupAsidePrefix + random;
+  move->copyDev = st.st_dev;
+  move->copyIno = st.st_ino;
+  move->copySize = st.st_size;
+  return true;
+}
+
 }  // namespace
 
+CDupAsideRun::CDupAsideRun(std::vector<std::string> paths) : m_paths(std::move(paths)) { PutBackCopiesMovedAside(); }
+
+CDupAsideRun::~CDupAsideRun() { EndBatch(); }
+
+void CDupAsideRun::EndBatch() {
+  if (m_keep)
+    m_batch.Leave();
+  else
+    m_batch.Finish();
+  m_keep = false;
+  m_planned.clear();
+}
+
+int CDupAsideRun::Cover(const std::string& path, DupAsideMove* move, CDupAsideRecord* own) {
+  const auto planned = m_planned.find(path);
+  if (planned != m_planned.end()) {
+    if (!SameMove(planned->second, *move)) return CoverOwn(move, own);
+    move->asideName = planned->second.asideName;
+    return 0;
+  }
+  if (m_index.empty())
+    for (size_t i = 0; i < m_paths.size(); ++i) m_index.emplace(m_paths[i], i);
+  const auto at = m_index.find(path);
+  if (at == m_index.end()) return CoverOwn(move, own);
+  // A new batch: this copy's move, then those of the run's next copies
+  // that will need one.
+  EndBatch();
+  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
+  if (random.empty()) return errno ? errno : EIO;
+  move->asideName = kDupAsidePrefix + random;
+  std::vector<DupAsideMove> moves{*move};
+  std::vector<size_t> whose{at->second};  // per move, its copy's place in m_paths
+  std::unordered_map<std::string, FolderLook> folders;
+  for (size_t i = at->second + 1; i < m_paths.size() && moves.size() < kBatch; ++i) {
+    DupAsideMove next;
+    if (!PlanMove(m_paths[i], &folders, &next)) continue;
+    moves.push_back(std::move(next));
+    whose.push_back(i);
+  }
+  if (const int err = m_batch.Begin(moves)) return err;
+  for (size_t i = 0; i < moves.size(); ++i) m_planned.emplace(m_paths[whose[i]], std::move(moves[i]));
+  return 0;
+}
+
 CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified,
-                                     const std::string& keptCopy, const std::string& root) {
-  PutBackCopiesMovedAside();
+                                     const std::string& keptCopy, const std::string& root, CDupAsideRun* run) {
   // The whole group goes: no file stays that could be this one.
   if (keptCopy.empty()) return CCheckFile::DeleteFile(path, false);
 
-  KeptLook before;
-  {
-    struct stat st;
-    UniqueFd kept = OpenDuplicateMember(keptCopy, root, &st);
-    if (!kept.valid() || !LookAt(kept.get(), st.st_size, &before)) {
-      ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, the kept file cannot be read again: %s", keptCopy.c_str());
-      return CLEAN_RESULT_CHANGED;
-    }
+  // The file kept for it, held open while the copy is unlinked beside it.
+  struct stat keptSt;
+  UniqueFd kept = OpenDuplicateMember(keptCopy, root, &keptSt);
+  if (!kept.valid()) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, the kept file cannot be read again: %s", keptCopy.c_str());
+    return CLEAN_RESULT_CHANGED;
   }
   const size_t slash = path.rfind('/');
   const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
   const std::string name = path.substr(slash + 1);
   // The copy's folder as the check reached it: no link below the folder the
   // scan searched.
-  UniqueFd dir(platform::OpenBelow(root, folder, O_RDONLY | O_DIRECTORY));
+  UniqueFd dir = OpenDuplicateFolder(folder, root);
   struct stat folderSt;
   if (!dir.valid() || ::fstat(dir.get(), &folderSt) != 0) {
     const int err = errno;
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, its folder cannot be opened (%s): %s", std::strerror(err),
                path.c_str());
-    return CleanResult::FromCode(err);
+    return CleanResult::OfErrno(err);
   }
   struct stat st;
   if (::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
@@ -233,30 +391,50 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  const std::string random = platform::textfile::RandomLetters(kDupAsideRandomLength);
-  if (random.empty()) return CleanResult::FromCode(errno ? errno : EIO);
+  if (st.st_dev == keptSt.st_dev && st.st_ino == keptSt.st_ino) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file is the copy itself: %s", keptCopy.c_str());
+    return CLEAN_RESULT_SAME_FILE_AS_KEPT;
+  }
+  // Where a device and inode name one file, the kept file (another device
+  // and inode) is another file: the copy, on its folder's file system (no
+  // file mounted over its name), goes by its name, which still leads to it.
+  if (st.st_dev == folderSt.st_dev && fs_magic::InodesNameOneFile(dir.get()) &&
+      fs_magic::InodesNameOneFile(kept.get())) {
+    if (::unlinkat(dir.get(), name.c_str(), 0) == 0) return CLEAN_RESULT_DONE;
+    const int err = errno;
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the copy cannot be deleted (%s): %s", std::strerror(err), path.c_str());
+    return CleanResult::OfErrno(err);
+  }
+
+  KeptLook before;
+  if (!LookAt(kept.get(), keptSt.st_size, &before)) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, the kept file cannot be read again: %s", keptCopy.c_str());
+    return CLEAN_RESULT_CHANGED;
+  }
+  // Opened again by its name once the copy is aside: that is the test.
+  kept.reset();
   DupAsideMove move;
   move.root = root;
   move.folder = folder;
   move.folderDev = folderSt.st_dev;
   move.folderIno = folderSt.st_ino;
   move.name = ListedSpelling(dir.get(), name);
-  move.asideName = kDupAsidePrefix + random;
   move.copyDev = st.st_dev;
   move.copyIno = st.st_ino;
   move.copySize = st.st_size;
 
+  // The record of this move: the run's, or its own, held here.
   CDupAsideRecord record;
-  if (const int err = record.Begin(move)) {
+  if (const int err = run ? run->Cover(path, &move, &record) : CoverOwn(&move, &record)) {
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] clean refused, the move aside cannot be recorded in %s (%s): %s",
                 CDupAsideRecord::Folder().c_str(), std::strerror(err), path.c_str());
-    return CleanResult::FromCode(err);
+    return CleanResult::OfErrno(err);
   }
-  if (const int err = RenameToFreeName(dir.get(), name, move.asideName)) {
+  CCopyMovedAside copy(dir.get(), move, record, run);
+  if (const int err = copy.Move(name)) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, it cannot be moved aside (%s): %s", std::strerror(err),
                path.c_str());
-    record.Finish();
-    return CleanResult::FromCode(err);
+    return CleanResult::OfErrno(err);
   }
   platform::StopHereIfAsked(platform::kStepCopyMovedAside);
 
@@ -273,14 +451,13 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
   if (copyAside) {
     switch (LookAtKept(keptCopy, root, before, &aside)) {
       case EKeptNow::kStands:
-        if (::unlinkat(dir.get(), move.asideName.c_str(), 0) == 0) {
-          record.Finish();
-          return CLEAN_RESULT_DONE;
+        if (const int err = copy.Delete()) {
+          result = CleanResult::OfErrno(err);
+          ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the copy moved aside cannot be deleted (%s): %s", std::strerror(err),
+                     path.c_str());
+          break;
         }
-        result = CleanResult::FromCode(errno);
-        ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the copy moved aside cannot be deleted (%s): %s",
-                   std::strerror(result.Code()), path.c_str());
-        break;
+        return CLEAN_RESULT_DONE;
       case EKeptNow::kSameFile:
         ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the kept file is the copy itself: %s", keptCopy.c_str());
         result = CLEAN_RESULT_SAME_FILE_AS_KEPT;
@@ -293,7 +470,7 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
         break;
     }
   }
-  if (const int err = RenameToFreeName(dir.get(), move.asideName, move.name)) {
+  if (const int err = copy.MoveBack()) {
     // Still recorded: the next scan or clean puts it back.
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the copy cannot be moved back yet (%s), kept as %s/%s: %s",
                 std::strerror(err), folder.c_str(), move.asideName.c_str(), path.c_str());
@@ -306,7 +483,6 @@ CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat&
     result = oneFile ? CLEAN_RESULT_SAME_FILE_AS_KEPT : CLEAN_RESULT_CHANGED;
   }
   ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, moved back and kept (%d): %s", result.Code(), path.c_str());
-  record.Finish();
   return result;
 }
 

@@ -1,7 +1,13 @@
 // The last step of a duplicate's clean: the copy goes only once the
 // program has shown that the file kept for it is another file.
 //
-// Device and inode numbers cannot show it. A FUSE or network file system
+// On a local disk whose file system the kernel itself numbers and stamps
+// (fs_magic::InodesNameOneFile: ext2/3/4, XFS, btrfs, F2FS, tmpfs), two
+// device and inode pairs are two files: the copy, still the one checked (by
+// its device and inode, its name looked up again just before), is unlinked
+// while the kept file is held open, with no move aside and no record.
+//
+// Elsewhere, device and inode numbers cannot show it. A FUSE or network file system
 // numbers what it shows as it likes: sshfs with -o follow_symlinks shows a
 // link on the server and its target as two regular files with two inode
 // numbers, and exfat-fuse shows DCIM/IMG_0002.JPG and dcim/img_0002.jpg,
@@ -17,9 +23,12 @@
 // folder listed it by and kept.
 //
 // Each move is recorded in the user's state folder before it is made
-// (CDupAsideRecord), and every duplicate scan and every move puts back what
-// such a record still names, so a clean cut short between the steps loses
-// nothing. Where the copy can be neither deleted nor moved back (its disk
+// (CDupAsideRecord): within a clean run (CDupAsideRun) in batches, one
+// record for the run's next copies that need the check, written and flushed
+// once before the first of them moves; a clean outside a run records its
+// own move. Every duplicate scan and every clean run (every clean outside
+// one) puts back first what such a record still names, so a clean cut
+// short between the steps loses nothing. Where the copy can be neither deleted nor moved back (its disk
 // turned read-only), it waits under its hidden name, recorded, and the row
 // says which name; a record is forgotten only once its copy is back under
 // its name or gone from the very folder it was moved aside in (its device
@@ -33,9 +42,49 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "BrevoxCore/CleanOutcome.h"
+#include "scan/DupAsideRecord.h"
+
+// The moves aside of one clean run, on the clean thread, from the run's
+// start (CDuplicateFile::BeginCleanRun) to its end. Made with the paths of
+// the run's items in the order they are cleaned, it puts back first what
+// earlier cleans left aside: the records folder is read once for the run.
+// The first copy that must move aside then records its own move together
+// with those of the run's next copies (up to kBatch) whose folders lie on a
+// file system that needs the check, in one record flushed once, before any
+// of them moves; a copy that reaches its move otherwise than planned (its
+// file replaced since) records its own. The end of the run forgets the
+// record, unless a copy it names waits aside.
+class CDupAsideRun {
+ public:
+  static constexpr size_t kBatch = 1024;  // moves per record, a few hundred bytes each
+
+  explicit CDupAsideRun(std::vector<std::string> paths);
+  ~CDupAsideRun();
+  CDupAsideRun(const CDupAsideRun&) = delete;
+  CDupAsideRun& operator=(const CDupAsideRun&) = delete;
+
+  // Records the move of the copy at path before it is made: its aside name
+  // into move->asideName, and 0 once a record on the disk names it (the
+  // run's, or own, which then holds it); else the errno value of
+  // CDupAsideRecord::Begin.
+  int Cover(const std::string& path, DupAsideMove* move, CDupAsideRecord* own);
+  // A copy the run's record names waits aside: the record outlives the run.
+  void KeepRecord() { m_keep = true; }
+
+ private:
+  void EndBatch();
+
+  std::vector<std::string> m_paths;
+  std::unordered_map<std::string_view, size_t> m_index;  // path -> its place in m_paths, made at the first move
+  CDupAsideRecord m_batch;
+  std::unordered_map<std::string, DupAsideMove> m_planned;  // path -> its move in m_batch
+  bool m_keep = false;  // a copy m_batch names waits aside
+};
 
 // Deletes the duplicate copy at path, whose status verified
 // VerifyDuplicateItem read, once keptCopy (the other member of its group
@@ -52,8 +101,10 @@
 // rename or the deletion was refused). When the copy could not be moved
 // back either, CleanResult::WaitingAside: it waits under its hidden name,
 // recorded, for the next scan.
+// Within a clean run, run records the move (null: the copy's own record).
 CleanResult DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified,
-                                     const std::string& keptCopy, const std::string& root);
+                                     const std::string& keptCopy, const std::string& root,
+                                     CDupAsideRun* run = nullptr);
 
 // Puts back every copy that a clean of this user moved aside and did not
 // see through, under the name its folder listed it by, in the folder it was

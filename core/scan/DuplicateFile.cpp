@@ -1,6 +1,7 @@
 #include "scan/DuplicateFile.h"
 
 #include <fcntl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -105,6 +106,9 @@ int CDuplicateFile::DoScan(std::string folder) {
   CDupKeptFiles::GetInstance().Clear();
   m_bFailed = false;
   m_refusal = 0;
+  struct timespec now;
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  m_scanStartNs = DupTimeNs(now);
   // A copy an earlier clean moved aside and did not see through (the
   // process was killed or the power lost between its steps) is back under
   // its name before anything is looked at.
@@ -296,6 +300,15 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   reported->members.push_back(keptPath);
   for (uint32_t m : members)
     if (m != kept) reported->members.push_back(m_files.Path(m));
+  reported->scanStartNs = m_scanStartNs;
+  reported->identities.reserve(members.size());
+  const auto identity = [this](uint32_t m) {
+    const DupFileEntry& e = m_files[m];
+    return DupMemberIdentity{e.dev, e.ino, e.size, e.mtimeNs, e.ctimeNs};
+  };
+  reported->identities.push_back(identity(kept));
+  for (uint32_t m : members)
+    if (m != kept) reported->identities.push_back(identity(m));
   CDupKeptFiles::GetInstance().Remember(reported);
   SendItem(kind, &data);
   for (uint32_t m : members) {
@@ -372,5 +385,14 @@ CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& h
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  return DeleteCopyKeepingAnother(path, verified, keptCopy, group->root);
+  // Outside a run, each clean puts back first what an earlier one left aside.
+  if (!m_run) PutBackCopiesMovedAside();
+  return DeleteCopyKeepingAnother(path, verified, keptCopy, group->root, m_run.get());
 }
+
+void CDuplicateFile::BeginCleanRun(const std::vector<std::string>& paths) {
+  m_run.reset();
+  m_run = std::make_unique<CDupAsideRun>(paths);
+}
+
+void CDuplicateFile::EndCleanRun() { m_run.reset(); }

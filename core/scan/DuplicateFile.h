@@ -14,8 +14,9 @@
 // below the chosen folder (CDupWalkScope).
 // Deletes a selected item in the calling process, one attempt, only while
 // this process holds its group (its own scan's, or one handed over), after
-// re-reading it unchanged and, unless the user chose its whole group, while
-// another member of its group still holds the same bytes.
+// re-reading it unchanged (or finding it, on a local disk, untouched since
+// the walk saw it: DupMemberAsScanned) and, unless the user chose its whole
+// group, while another member of its group still holds the same bytes.
 #pragma once
 
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@
 #include "FileScanner.h"
 #include "scan/DupContentGrouper.h"
 #include "scan/DupFileTable.h"
+#include "scan/DupMoveAside.h"
 #include "util/EditorLock.h"
 #include "util/FileInUse.h"
 
@@ -55,6 +58,11 @@ class CDuplicateFile : public CFileScanner {
   // (the user chose to delete the whole group) no other member need hold
   // the bytes. how.as is not used: this scanner always cleans in-process.
   CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
+  // The moves aside a run's copies need are recorded in batches
+  // (CDupAsideRun); what earlier cleans left aside is put back once, here,
+  // instead of at every copy's clean.
+  void BeginCleanRun(const std::vector<std::string>& paths) override;
+  void EndCleanRun() override;
   // Walks the folder, finds the groups and reports them: 0, also when
   // stopped; kScanFailed (logged as an error) when the folder is not a plain
   // absolute path, cannot be read or the grouping failed, with no group
@@ -117,9 +125,12 @@ class CDuplicateFile : public CFileScanner {
   unsigned m_groupingThreads = 0;
   std::function<void(EDupStage)> m_stageHook;
   std::string m_root;      // the folder being searched, normalised
+  int64_t m_scanStartNs = 0;  // when this scan began, by the system's clock (DupReportedGroup)
   bool m_bFailed = false;  // this scan could not be completed
   int m_refusal = 0;       // why the chosen folder was not searched (ENScanFolderRefusal), else 0
   // What running programs hold, for the copies this scanner deletes (the
   // clean thread's).
   CFileInUse m_inUse;
+  // The clean run under way (the clean thread's); null outside one.
+  std::unique_ptr<CDupAsideRun> m_run;
 };

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
-#include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -13,18 +12,10 @@
 
 #include <platform/PosixHandles.h>
 
+#include "util/FileSystemMagic.h"
+
 namespace shared_blocks {
 namespace {
-
-// Magic numbers of file systems that share blocks between files, where
-// linux/magic.h lacks them.
-constexpr unsigned long kXfsMagic = 0x58465342UL;       // "XFSB"
-constexpr unsigned long kBcachefsMagic = 0xca451a4eUL;
-constexpr unsigned long kOcfs2Magic = 0x7461636fUL;
-
-bool MagicCanShare(unsigned long magic) {
-  return magic == BTRFS_SUPER_MAGIC || magic == kXfsMagic || magic == kBcachefsMagic || magic == kOcfs2Magic;
-}
 
 // Non-blocking, so a FIFO put in the file's place cannot hold the caller;
 // without moving its access time where the caller may.
@@ -38,12 +29,8 @@ UniqueFd OpenForExtents(int dirFd, const char* name) {
 }  // namespace
 
 bool FileSystemCanShare(int fd) {
-  // Asked of every file, never remembered by device: a device number is
-  // given again to the next file system mounted once one is unmounted (a
-  // stick pulled and another put in, a loop mount).
-  struct statfs fs;
-  if (::fstatfs(fd, &fs) != 0) return false;
-  return MagicCanShare(static_cast<unsigned long>(fs.f_type));
+  // Asked of every file, never remembered by device (FileSystemMagic.h).
+  return fs_magic::CanShareBlocks(fs_magic::Of(fd));
 }
 
 bool FileSharesBlocks(int fd) { return (FileExtentNotes(fd, kExtentShared, false) & kExtentShared) != 0; }
@@ -91,7 +78,7 @@ unsigned ExtentNotesAt(int dirFd, const char* name, const struct stat& st, unsig
   // found out once opened.
   struct statfs fs;
   const int asked = dirFd == AT_FDCWD ? ::statfs(name, &fs) : ::fstatfs(dirFd, &fs);
-  if (asked != 0 || !MagicCanShare(static_cast<unsigned long>(fs.f_type))) return 0;
+  if (asked != 0 || !fs_magic::CanShareBlocks(static_cast<unsigned long>(fs.f_type))) return 0;
   UniqueFd fd = OpenForExtents(dirFd, name);
   if (!fd.valid()) return 0;
   struct stat opened;

@@ -20,6 +20,7 @@
 #include "AsideRecordText.h"
 #include "OtherUser.h"
 #include "ProbeFormat.h"
+#include "ScopedMount.h"
 #include "TestEnv.h"
 
 namespace {
@@ -255,9 +256,13 @@ TEST_F(ProbeSharedMachineTest, ARecordTheUserWroteNeverSteersRoot) {
 // program's form: the user's own scan obeys neither, and the user's clean
 // records no move there, so it keeps its copy rather than move it aside.
 TEST_F(ProbeSharedMachineTest, AStateFolderLinkedToAnotherAccountsFolderIsNotObeyed) {
-  const std::string documents = m_desk.home() + "/Documents";
+  // Documents seen through bindfs (FUSE), where a copy moves aside for its
+  // check; its files lie in a folder of the user's beside it.
+  const std::string documents = m_desk.home() + "/Documents", source = m_desk.home() + "/documents-disk";
   const std::string aside = ".ostrel-aside-CCCCCCCCCCCC";
-  ASSERT_EQ(As(m_desk, {"/bin/mkdir", documents}), 0);
+  ASSERT_EQ(As(m_desk, {"/bin/mkdir", documents, source}), 0);
+  const testmount::ScopedMount fuse = testmount::ScopedMount::BindFs(source, documents);
+  if (!fuse.ok()) GTEST_SKIP() << fuse.error();
   ASSERT_EQ(As(m_desk, {"/bin/sh", "-c",
                         "echo 'my thesis' > " + documents + "/thesis.odt && echo mine > " + documents + "/" + aside +
                             " && head -c 20000 /dev/urandom > " + documents + "/a.bin && cp " + documents +

@@ -130,6 +130,22 @@ int CBrevoxThread::StartClean(ScannerRef scanner, ItemCleanRequests items, ENFir
         emit SignalItemsCleaned(dropped);
     }
 
+    // The run's paths, made before the queue is locked.
+    std::shared_ptr<std::vector<std::string>> runPaths;
+    if (scanner) {
+        runPaths = std::make_shared<std::vector<std::string>>();
+        runPaths->reserve(items.size());
+        for (const ItemCleanRequest& item : items) {
+            if (item.record && item.record->pData) {
+                runPaths->push_back(item.record->pData->strPath);
+            }
+        }
+    }
+
+    // Who asks, once for the request (two system calls).
+    Task asker;
+    StampIdentity(&asker);
+
     std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop = false;
     const quint64 request = BeginRequest(type);
@@ -148,7 +164,9 @@ int CBrevoxThread::StartClean(ScannerRef scanner, ItemCleanRequests items, ENFir
         task.options = item.options;
         task.type = task.record ? task.record->nFirstType : type;
         task.scanUsedServer = scanUsedServer;
-        StampIdentity(&task);
+        task.runPaths = runPaths;
+        task.uid = asker.uid;
+        task.gid = asker.gid;
         m_queue.push_back(std::move(task));
         ++queued;
     }
@@ -294,6 +312,47 @@ CleanOutcome CBrevoxThread::CleanOne(Task& task)
     return CleanOutcomeOf(result, rightsWouldHelp);
 }
 
+void CBrevoxThread::EnterRun(const Task& task)
+{
+    if (m_runScanner && task.scanner == m_runScanner && task.request == m_nRunRequest && task.runPaths) {
+        return;
+    }
+    EndRun();
+    if (!task.scanner || !task.runPaths) {
+        return;
+    }
+    const platform::ScopedFileSystemIds identity(true, task.uid, task.gid);
+    if (!identity.Active()) {
+        return;  // its items are refused one by one (CleanOne)
+    }
+    try {
+        task.scanner->BeginCleanRun(*task.runPaths);
+    } catch (...) {
+        OSTREL_LOG_ERROR("the beginning of a clean run threw");
+    }
+    m_runScanner = task.scanner;
+    m_nRunRequest = task.request;
+    m_runUid = task.uid;
+    m_runGid = task.gid;
+}
+
+void CBrevoxThread::EndRun()
+{
+    if (!m_runScanner) {
+        return;
+    }
+    const ScannerRef scanner = std::move(m_runScanner);
+    m_runScanner.reset();
+    const platform::ScopedFileSystemIds identity(true, m_runUid, m_runGid);
+    try {
+        if (identity.Active()) {
+            scanner->EndCleanRun();
+        }
+    } catch (...) {
+        OSTREL_LOG_ERROR("the end of a clean run threw");
+    }
+}  // the scanner may go here
+
 void CBrevoxThread::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -307,6 +366,13 @@ void CBrevoxThread::run()
             PostDelivery();
         }
         if (m_queue.empty()) {
+            if (m_runScanner) {
+                // The run is over (or stopped) before its end is told.
+                lock.unlock();
+                EndRun();
+                lock.lock();
+                continue;
+            }
             if (m_bEndPending) {
                 m_bEndPending = false;
                 m_outbox.push_back(
@@ -339,6 +405,7 @@ void CBrevoxThread::run()
         // The item in hand is cleaned even when a stop comes during the pause.
         Pause(lock, pause);
         lock.unlock();
+        EnterRun(task);
         const CleanOutcome why = CleanOne(task);
         Outcome outcome{Outcome::kResult, task.request, task.type, task.key, task.uninstall, std::move(task.record), why};
         task = Task();  // the scanner may go here
@@ -346,6 +413,8 @@ void CBrevoxThread::run()
         m_outbox.push_back(std::move(outcome));
         PostDelivery();
     }
+    lock.unlock();
+    EndRun();
 }
 
 // --- delivery (interface thread) ------------------------------------------------------

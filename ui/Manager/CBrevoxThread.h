@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <sys/types.h>
@@ -146,6 +147,10 @@ private:
         CleanOptions options;
         int type = 0;
         bool scanUsedServer = true;  // see StartClean
+        // The paths of its request's items, shared by them: the clean run
+        // the scanner is told of before the first (IFileScanner::BeginCleanRun);
+        // null for an uninstall, which is a run of its own.
+        std::shared_ptr<const std::vector<std::string>> runPaths;
         // The file-system identity of the thread that asked for it.
         uid_t uid = 0;
         gid_t gid = 0;
@@ -175,6 +180,11 @@ private:
     CleanOutcome CleanOne(Task& task);
     // Who asks (interface thread): the calling thread's file-system identity.
     static void StampIdentity(Task* task);
+    // Worker thread, without m_mutex: tells the task's scanner that its
+    // request's run begins, once, ending the run before it (BeginCleanRun,
+    // EndCleanRun), each with the identity of the run's asker.
+    void EnterRun(const Task& task);
+    void EndRun();
 
     // --- guarded by m_mutex -----------------------------------------------------
     // Standard primitives rather than QMutex: the thread checker sees them.
@@ -199,6 +209,12 @@ private:
     // Written by the interface thread, read by the worker between items.
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bTaskServerRunning{false};
+
+    // --- worker thread: the clean run under way ---------------------------------
+    ScannerRef m_runScanner;      // null while none is
+    quint64 m_nRunRequest = 0;
+    uid_t m_runUid = 0;
+    gid_t m_runGid = 0;
 
     // --- interface thread ---------------------------------------------------------
     quint64 m_nRequestSeq = 0;    // requests made

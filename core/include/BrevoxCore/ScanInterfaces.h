@@ -44,6 +44,15 @@ class IFileScanner {
   // CLEAN_RESULT_WRONG_ITEM.
   virtual CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) = 0;
   virtual void SetScanUserDir(std::string dir) = 0;
+  // One clean run: the paths of the items the caller is about to clean
+  // with this scanner, in the order it will, before the first Clean of
+  // them; EndCleanRun after the last (also when the run was stopped). On the
+  // cleaning thread, with the identity its cleans act with. A scanner that
+  // must record what a clean is about to do before doing it (the duplicate
+  // finder's moves aside) records it once for a batch of the run's items
+  // instead of once per item; Clean works the same without a run.
+  virtual void BeginCleanRun(const std::vector<std::string>& paths) { (void)paths; }
+  virtual void EndCleanRun() {}
 
  protected:
   ~IFileScanner() = default;  // destroyed only through IBrevoxMgr::DestroyScanner

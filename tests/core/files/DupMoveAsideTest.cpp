@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "ProbeKilledAtStep.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
+#include "TestWait.h"
 #include "scan/DupAsideRecord.h"
 #include "scan/DupCleanGuard.h"
 #include "scan/DuplicateFile.h"
@@ -73,6 +75,26 @@ class DupMoveAsideTest : public ::testing::Test {
     CleanOptions how = CleanOptions::AsUser();
     how.group = group;
     return cleaner.Clean(info, how).Code();
+  }
+  // Deletes the copies (of groups this process holds) in one clean run, as
+  // the clean worker does; whileRunning is called after each clean. Their
+  // results, in order.
+  std::vector<int> CleanRun(const std::vector<std::string>& copies,
+                            const std::function<void(size_t cleaned)>& whileRunning = nullptr) {
+    CDuplicateFile cleaner;
+    cleaner.BeginCleanRun(copies);
+    std::vector<int> results;
+    for (const std::string& copy : copies) {
+      ST_BaseData data = Item(copy, 1, Md5Of(copy));
+      ST_ItemInfo info;
+      info.nFirstType = FIRST_SCAN_DUPLICATES;
+      info.nSecondType = SECOND_SCAN_IMAGE;
+      info.pData = &data;
+      results.push_back(cleaner.Clean(info, CleanOptions::AsUser()).Code());
+      if (whileRunning) whileRunning(results.size());
+    }
+    cleaner.EndCleanRun();
+    return results;
   }
   // Scans the folder in this process, as the page does.
   std::vector<ReportedGroup> ScanGroups(const std::string& folder) {
@@ -124,8 +146,34 @@ class DupMoveAsideTest : public ::testing::Test {
                                         out);
   }
 
+  // A folder of the home seen through bindfs (FUSE), whose device and
+  // inode numbers prove nothing, so that a clean there moves each copy
+  // aside; its files lie in a folder of the fixture's own. Empty, with why,
+  // where FUSE cannot run. The mount ends before the fixture's tree goes.
+  std::string FuseFolder(std::string* why) {
+    const std::string source = m_env.root() + "/fuse-source", target = m_env.home() + "/Fuse";
+    testenv::MakeDirs(source);
+    testenv::MakeDirs(target);
+    m_fuse.emplace(testmount::ScopedMount::BindFs(source, target));
+    if (!m_fuse->ok()) {
+      *why = m_fuse->error();
+      return {};
+    }
+    return target;
+  }
+
   testenv::FixtureEnv m_env;
+  std::optional<testmount::ScopedMount> m_fuse;
 };
+
+// Skips the test where no FUSE folder can be had; else its path.
+#define FUSE_FOLDER_OR_SKIP(folder)             \
+  std::string folder;                           \
+  {                                             \
+    std::string why;                            \
+    folder = FuseFolder(&why);                  \
+    if (folder.empty()) GTEST_SKIP() << why;    \
+  }
 
 // sshfs -o follow_symlinks shows beach-link.jpg, a link on the server, as a
 // regular file with an inode number of its own. Kept as the link, the
@@ -249,8 +297,9 @@ TEST_F(DupMoveAsideTest, TwoSpellingsOfOneNameOnAnExfatStickAreOneFile) {
 // group the user chose to delete whole keeps no file and needs no check;
 // a copy that goes leaves no record and no name of the program's behind.
 TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
+  FUSE_FOLDER_OR_SKIP(fuse);
   const std::string content = Bytes(80000, 3);
-  const std::string dir = m_env.home() + "/Dups";
+  const std::string dir = fuse + "/Dups";
   const std::string stateFolder = m_env.home() + "/.local/state/Ostrel";
   struct Case {
     const char* name;
@@ -287,8 +336,9 @@ TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
 // name taken meanwhile is never overwritten: the copy waits aside,
 // recorded, until the name is free.
 TEST_F(DupMoveAsideTest, ACleanKilledWithItsCopyAsideLosesNothing) {
+  FUSE_FOLDER_OR_SKIP(fuse);
   const std::string content = Bytes(120000, 5);
-  const std::string dir = m_env.home() + "/Dups";
+  const std::string dir = fuse + "/Dups";
   enum class Next { kScan, kClean, kScanWithTheNameTaken };
   for (Next next : {Next::kScan, Next::kClean, Next::kScanWithTheNameTaken}) {
     SCOPED_TRACE(static_cast<int>(next));
@@ -343,8 +393,9 @@ TEST_F(DupMoveAsideTest, ACleanKilledWithItsCopyAsideLosesNothing) {
 // holds no hidden name; the first scan whose walk meets the copy puts it
 // back in Photos-2019 under its own name, and lists it with its group.
 TEST_F(DupMoveAsideTest, ACopyAsideFollowsItsRenamedFolder) {
+  FUSE_FOLDER_OR_SKIP(fuse);
   const std::string content = Bytes(90000, 11);
-  const std::string pictures = m_env.home() + "/Pictures", other = m_env.home() + "/Documents";
+  const std::string pictures = fuse + "/Pictures", other = fuse + "/Documents";
   testenv::WriteFile(pictures + "/beach.jpg", content);
   testenv::WriteFile(pictures + "/Photos/beach.jpg", content);
   testenv::WriteFile(other + "/notes.txt", "notes");
@@ -378,15 +429,19 @@ TEST_F(DupMoveAsideTest, ACopyAsideFollowsItsRenamedFolder) {
 // record stays, and once the disk can be written again the next scan puts
 // the copy back under its name and lists it again.
 TEST_F(DupMoveAsideTest, ACopyADiskTurnedReadOnlyLeftAsideIsNamedAndPutBack) {
-  const std::string disk = m_env.home() + "/Disk";
+  // The disk, seen through bindfs.
+  const std::string device = m_env.root() + "/disk-source", disk = m_env.home() + "/Disk";
+  testenv::MakeDirs(device);
   testenv::MakeDirs(disk);
-  const testmount::ScopedMount mount = testmount::ScopedMount::Tmpfs(disk, "size=4m");
+  const testmount::ScopedMount mount = testmount::ScopedMount::Tmpfs(device, "size=4m");
   if (!mount.ok()) GTEST_SKIP() << mount.error();
+  const testmount::ScopedMount fuse = testmount::ScopedMount::BindFs(device, disk);
+  if (!fuse.ok()) GTEST_SKIP() << fuse.error();
   const std::string content = Bytes(70000, 13);
   testenv::WriteFile(disk + "/a.jpg", content);
   testenv::WriteFile(disk + "/sub/a.jpg", content);
   auto remount = [&](unsigned long readOnly) {
-    return ::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | readOnly, nullptr) == 0;
+    return ::mount(nullptr, device.c_str(), nullptr, MS_REMOUNT | readOnly, nullptr) == 0;
   };
 
   std::string out;
@@ -420,8 +475,9 @@ TEST_F(DupMoveAsideTest, ACopyADiskTurnedReadOnlyLeftAsideIsNamedAndPutBack) {
 // only a name that opens again once the copy is back shows (the sshfs and
 // exFAT cases above).
 TEST_F(DupMoveAsideTest, AKeptFileChangedOrGoneWhileItsCopyIsAsideKeepsTheCopyAsChanged) {
+  FUSE_FOLDER_OR_SKIP(fuse);
   const std::string content = Bytes(100000, 17);
-  const std::string dir = m_env.home() + "/Kept";
+  const std::string dir = fuse + "/Kept";
   struct Case {
     const char* name;
     std::function<void(const std::string& kept)> meanwhile;
@@ -469,6 +525,130 @@ TEST_F(DupMoveAsideTest, ARecordOfSeveralMovesKeepsThoseStillAside) {
   EXPECT_EQ(testenv::ReadFile(dir + "/two/b.txt"), "the second copy");
   EXPECT_TRUE(AsideEntries(dir).empty());
   EXPECT_TRUE(Records().empty());
+}
+
+
+// On a local disk, where a device and an inode name one file, the copy
+// goes without a move aside and without a record: the user's state folder
+// cannot take one here, and the copy goes all the same. A kept file
+// rewritten after the scan (the same file, other bytes) keeps its copy as
+// changed; one whose rights changed (a new change time, the same bytes) is
+// read again and lets it go.
+TEST_F(DupMoveAsideTest, OnALocalDiskACopyGoesWithoutAMoveAsideUnlessItsKeptFileChanged) {
+  const std::string stateFolder = m_env.home() + "/.local/state/Ostrel";
+  testenv::WriteFile(stateFolder, "not a folder");
+  const std::string memory = m_env.home() + "/Memory";
+  testenv::MakeDirs(memory);
+  const testmount::ScopedMount tmpfs = testmount::ScopedMount::Tmpfs(memory, "size=4m");
+  if (!tmpfs.ok()) GTEST_SKIP() << tmpfs.error();
+  const std::string content = Bytes(60000, 23), other = Bytes(60000, 29);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& kept)> afterScan;
+    int result;
+  } cases[] = {
+      {"untouched", [](const std::string&) {}, 0},
+      {"rewritten in place",
+       [&](const std::string& kept) {
+         testenv::WriteFile(kept, other);
+       },
+       CLEAN_RESULT_CHANGED},
+      {"its rights changed", [](const std::string& kept) { ASSERT_EQ(::chmod(kept.c_str(), 0640), 0); }, 0},
+  };
+  for (const std::string& disk : {m_env.home() + "/Local", memory + "/Local"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(disk + ": " + c.name);
+      testenv::RemoveTree(disk);
+      testenv::WriteFile(disk + "/a.jpg", content);
+      testenv::WriteFile(disk + "/sub/a.jpg", content);
+      // Changed well before the scan, as most files are: the clean may
+      // then trust what the walk saw of them.
+      struct stat st;
+      ASSERT_EQ(::stat((disk + "/sub/a.jpg").c_str(), &st), 0);
+      ASSERT_TRUE(testwait::PollUntil([&] {
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return (now.tv_sec - st.st_ctim.tv_sec) * 1000000000LL + (now.tv_nsec - st.st_ctim.tv_nsec) >
+               (st.st_ctim.tv_nsec == 0 ? 3000000000LL : 200000000LL);
+      }));
+      const std::vector<ReportedGroup> groups = ScanGroups(disk);
+      ASSERT_EQ(groups.size(), 1u);
+      ASSERT_EQ(groups[0].items.size(), 2u);
+      const std::string kept = groups[0].items[0].data.strPath, copy = groups[0].items[1].data.strPath;
+      ino_t keptInode = 0;
+      ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+      keptInode = st.st_ino;
+      c.afterScan(kept);
+      ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+      ASSERT_EQ(st.st_ino, keptInode) << "the same file";
+
+      EXPECT_EQ(CleanRun({copy}), std::vector<int>{c.result});
+      EXPECT_EQ(testenv::Exists(copy), c.result != 0);
+      EXPECT_TRUE(Holds(kept, c.result == CLEAN_RESULT_CHANGED ? other : content)) << "the kept file is whole";
+      EXPECT_TRUE(AsideEntries(disk).empty());
+      EXPECT_EQ(testenv::ReadFile(stateFolder), "not a folder") << "no record was needed";
+    }
+  }
+}
+
+// Where the check stays (FUSE), a clean run records its moves aside once:
+// the first copy's move is recorded with those of the run's next copies, in
+// one record, before the first moves; the run's end forgets it. A run cut
+// short leaves that record behind: the next scan forgets the moves that were
+// never made and changes nothing.
+TEST_F(DupMoveAsideTest, ACleanRunRecordsItsMovesAsideOnceBeforeTheFirst) {
+  FUSE_FOLDER_OR_SKIP(fuse);
+  const std::string dir = fuse + "/Run";
+  std::vector<std::string> kept, copies, contents;
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "photo" + std::to_string(i) + ".jpg";
+    contents.push_back(Bytes(50000 + i, 31 + i));
+    testenv::WriteFile(dir + "/" + name, contents.back());
+    testenv::WriteFile(dir + "/sub/" + name, contents.back());
+  }
+  const std::vector<ReportedGroup> groups = ScanGroups(dir);
+  ASSERT_EQ(groups.size(), 3u);
+  for (const ReportedGroup& group : groups) {
+    ASSERT_EQ(group.items.size(), 2u);
+    kept.push_back(group.items[0].data.strPath);
+    copies.push_back(group.items[1].data.strPath);
+  }
+  // The fields of a record: its name, version, number of moves...
+  auto movesRecorded = [](const std::string& text) {
+    std::vector<std::string> fields;
+    for (size_t from = 0, end; (end = text.find('\0', from)) != std::string::npos; from = end + 1)
+      fields.push_back(text.substr(from, end - from));
+    return fields.size() > 2 ? std::stoi(fields[2]) : -1;
+  };
+  std::string recordName, recordText;
+  const std::vector<int> results = CleanRun(copies, [&](size_t cleaned) {
+    const std::vector<std::string> records = Records();
+    ASSERT_EQ(records.size(), 1u) << "one record for the run, after copy " << cleaned;
+    if (cleaned == 1) {
+      recordName = records[0];
+      recordText = testenv::ReadFile(CDupAsideRecord::Folder() + "/" + recordName);
+    }
+    EXPECT_EQ(records[0], recordName);
+  });
+  EXPECT_EQ(results, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(movesRecorded(recordText), 3) << "the run's three moves, recorded before the first";
+  EXPECT_TRUE(Records().empty()) << "forgotten at the run's end";
+  // photoN.jpg holds contents[N].
+  auto contentOf = [&](const std::string& path) { return contents.at(path[path.rfind('.') - 1] - '0'); };
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_FALSE(testenv::Exists(copies[i]));
+    EXPECT_TRUE(Holds(kept[i], contentOf(kept[i])));
+  }
+
+  // The record as a run killed after its first copy leaves it.
+  for (size_t i = 1; i < 3; ++i) testenv::WriteFile(copies[i], contentOf(copies[i]));
+  testenv::WriteFile(CDupAsideRecord::Folder() + "/" + recordName, recordText);
+  ::chmod((CDupAsideRecord::Folder() + "/" + recordName).c_str(), 0600);
+  EXPECT_EQ(ScanGroups(dir).size(), 2u) << "the copies never moved are listed as they were";
+  EXPECT_TRUE(Records().empty()) << "nothing of it was aside";
+  EXPECT_TRUE(AsideEntries(dir).empty());
+  EXPECT_FALSE(testenv::Exists(copies[0]));
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Holds(kept[i], contentOf(kept[i])));
 }
 
 }  // namespace

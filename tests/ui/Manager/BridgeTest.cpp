@@ -432,6 +432,36 @@ TEST_F(BridgeTest, JunkCategoryCleanWithAndWithoutTheServer)
     EXPECT_EQ(Pauses(), std::vector<int>({20, 20, 20, 20, 20, 20}));
 }
 
+// The scanner is told of each clean run before its first item, with the
+// run's paths in order, and of its end after its last, before the page
+// hears of the end: what it recorded for the run is settled by then.
+TEST_F(BridgeTest, AScannerHearsOfItsCleanRunBeforeTheFirstItemAndAfterTheLast)
+{
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 3);
+    ASSERT_TRUE(client.Clean(bridge.get(), category, FIRST_SCAN_JUNK, true));
+    ASSERT_TRUE(WaitForEnds(1));
+    std::vector<Call::Kind> kinds;
+    std::string runPaths;
+    std::vector<std::string> cleaned;
+    for (const Call& call : engine.Calls()) {
+        if (call.kind == Call::kBeginRun || call.kind == Call::kEndRun || call.kind == Call::kClean) {
+            kinds.push_back(call.kind);
+            EXPECT_NE(call.thread, std::this_thread::get_id()) << "on the clean worker";
+        }
+        if (call.kind == Call::kBeginRun) {
+            runPaths = call.path;
+        }
+        if (call.kind == Call::kClean) {
+            cleaned.push_back(call.path + "\n");
+        }
+    }
+    EXPECT_EQ(kinds, (std::vector<Call::Kind>{Call::kBeginRun, Call::kClean, Call::kClean, Call::kClean,
+                                              Call::kEndRun}));
+    ASSERT_EQ(cleaned.size(), 3u);
+    EXPECT_EQ(runPaths, cleaned[0] + cleaned[1] + cleaned[2]);
+}
+
 TEST_F(BridgeTest, PausesPerItemAreCappedPerRequest)
 {
     CDataFactory factory;

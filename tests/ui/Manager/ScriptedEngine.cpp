@@ -69,6 +69,20 @@ public:
         return CleanResult::FromCode(m_engine->CleanItem(this, item, root));
     }
     void SetScanUserDir(std::string) override {}
+    void BeginCleanRun(const std::vector<std::string>& paths) override
+    {
+        std::string lines;
+        for (const std::string& path : paths) {
+            lines += path + "\n";
+        }
+        std::lock_guard<std::mutex> lock(m_engine->m_mutex);
+        NoteCall(Call::kBeginRun, false, lines);
+    }
+    void EndCleanRun() override
+    {
+        std::lock_guard<std::mutex> lock(m_engine->m_mutex);
+        NoteCall(Call::kEndRun, false, std::string());
+    }
 
     // Engine mutex held.
     void NoteCall(Call::Kind kind, bool root, const std::string& path)

@@ -38,10 +38,10 @@ struct ScanScript {
 };
 
 struct Call {
-    enum Kind { kCreate, kDestroy, kScan, kStop, kClean } kind;
+    enum Kind { kCreate, kDestroy, kScan, kStop, kClean, kBeginRun, kEndRun } kind;
     int type = 0;          // the scanner's first-level type
     bool root = false;
-    std::string path;      // Scan: the folder; Clean: the item's path
+    std::string path;      // Scan: the folder; Clean: the item's path; BeginRun: the run's, one a line
     std::thread::id thread;
     const void* scanner = nullptr;
 };
