@@ -415,6 +415,10 @@ void CBrevoxThread::run()
     }
     lock.unlock();
     EndRun();
+    // Ends holding the lock once more: the destructor takes it before the
+    // object goes, which orders this thread's last reads before the free
+    // for the thread checker too (QThread::wait's own lock is invisible to it).
+    lock.lock();
 }
 
 // --- delivery (interface thread) ------------------------------------------------------

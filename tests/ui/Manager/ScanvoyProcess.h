@@ -98,6 +98,9 @@ public:
         posix_spawn_file_actions_init(&actions);
         const std::string err = m_env.root() + "/scanvoy.err";
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        // Never the test's own output: a server outliving a test that
+        // aborted would keep CTest waiting for the end of that pipe.
+        posix_spawn_file_actions_adddup2(&actions, 2, 1);
         const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
