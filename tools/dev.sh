@@ -126,10 +126,14 @@ test_asan() {
 # in Qt. One compiler run per target, as in the AddressSanitizer build: the
 # headers are parsed once per target, which takes a tenth less processor
 # time than batches of eight.
+# build_tsan [targets...]: the concurrency tests and the benchmarks, or the
+# targets named
 build_tsan() {
+  local targets=("$@")
+  ((${#targets[@]})) || targets=(brevox_concurrency_tests brevox_benchmarks)
   build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_GALLERY_TESTS=OFF \
     -DBREVOX_TESTS_PER_PROGRAM=ON -DBREVOX_BUILD_BENCH=ON -DBREVOX_UNITY_BATCH_SIZE=0 \
-    -- brevox_concurrency_tests brevox_benchmarks
+    -- "${targets[@]}"
 }
 
 # test_tsan [ctest options...]
@@ -152,14 +156,30 @@ cmd_test() {
   # time those tests leave (while they wait for the programs and servers
   # they start, and while the last long programs end alone), and the whole
   # machine once those are done. Their output follows the AddressSanitizer
-  # tests'. Both steps' tests run even when the other's fail.
+  # tests'. Both steps' tests run even when the other's fail. The
+  # ThreadSanitizer tests end alone, after everything else, and spend a
+  # third of their time waiting (for the programs they start, a browser's
+  # quit, a deadline), which left the cores idle: they run twice as many at
+  # once as JOBS (as `load` runs them), and start as soon as their programs
+  # are built, while the benchmarks, which no test runs, compile beside
+  # them at a lower priority still.
   mkdir -p "$ROOT/build-tsan"
   local tsan_log="$ROOT/build-tsan/test-command-build.log"
+  local bench_log="$ROOT/build-tsan/test-command-bench.log"
   local tsan_tests_log="$ROOT/build-tsan/test-command-tests.log"
   (
     renice -n "$(($(nice) + 10))" -p "$BASHPID" >/dev/null
-    build_tsan >"$tsan_log" 2>&1 || exit 2
-    test_tsan >"$tsan_tests_log" 2>&1 || exit 3
+    build_tsan brevox_concurrency_tests >"$tsan_log" 2>&1 || exit 2
+    (
+      renice -n "$(($(nice) + 5))" -p "$BASHPID" >/dev/null
+      log "benchmarks under ThreadSanitizer (built, not run)"
+      cmake --build "$ROOT/build-tsan" -j "$JOBS" --target brevox_benchmarks
+    ) >"$bench_log" 2>&1 &
+    local bench=$! tests=0
+    CTEST_JOBS=$((2 * JOBS)) test_tsan >"$tsan_tests_log" 2>&1 || tests=1
+    wait "$bench" || bench=failed
+    cat "$bench_log" >>"$tsan_log"
+    [[ "$bench" != failed && "$tests" == 0 ]] || exit 3
   ) &
   local tsan=$! failed=0 tsan_status=0
   test_asan || failed=1

@@ -177,15 +177,17 @@ class FakeNetworkManager {
   std::string Script() const {
     return "#!/bin/sh\n"
            "state='" + m_state + "'\n"
-           "{ printf '%s' \"$(id -u)\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >>\"$state/calls\"\n"
+           // The caller's id is asked once; its name only where a
+           // connection names users (tests run it some hundreds of times).
+           "uid=$(id -u)\n"
+           "{ printf '%s' \"$uid\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >>\"$state/calls\"\n"
            "if [ -e \"$state/down\" ]; then echo 'Error: NetworkManager is not running.' >&2; exit 8; fi\n"
-           "me=$(id -un); root=$(id -u)\n"
            // Known and seen by the caller: root sees every connection, anyone
            // else one that names no user or names them.
            "known() {\n"
            "  case \"$1\" in ''|*/*|.|..) return 1;; esac; [ -d \"$state/show/$1\" ] || return 1\n"
-           "  [ \"$root\" = 0 ] && return 0; [ -s \"$state/show/$1/users\" ] || return 0\n"
-           "  grep -qxF \"$me\" \"$state/show/$1/users\"\n"
+           "  [ \"$uid\" = 0 ] && return 0; [ -s \"$state/show/$1/users\" ] || return 0\n"
+           "  grep -qxF \"$(id -un)\" \"$state/show/$1/users\"\n"
            "}\n"
            "if [ $# -eq 5 ] && [ \"$1|$2|$3|$4|$5\" = '-t|-f|UUID,TYPE|connection|show' ]; then\n"
            "  while IFS= read -r line; do known \"${line%%:*}\" && printf '%s\\n' \"$line\"; done <\"$state/list\"; exit 0\n"
@@ -198,7 +200,7 @@ class FakeNetworkManager {
            "fi\n"
            "if [ $# -eq 4 ] && [ \"$1|$2|$3\" = 'connection|delete|uuid' ]; then\n"
            "  known \"$4\" || { echo \"Error: unknown connection '$4'.\" >&2; exit 10; }\n"
-           "  if [ \"$root\" != 0 ]; then\n"
+           "  if [ \"$uid\" != 0 ]; then\n"
            "    echo 'Error: Connection deletion failed: Insufficient privileges' >&2; exit 1\n"
            "  fi\n"
            "  rm -rf \"$state/show/$4\"\n"

@@ -16,7 +16,10 @@ done
 screen="${OSTREL_XVFB_SCREEN:-2600x1700x24}"
 unset OSTREL_XVFB_SCREEN
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+# Without GLX: nothing of the program draws with OpenGL, and the extension
+# has the server, and Qt's xcb platform beside it, load Mesa's software
+# renderer at every start (a sixth of a server's start and end).
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -extension GLX 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$dir"; }
 trap cleanup EXIT INT TERM
