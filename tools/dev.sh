@@ -175,11 +175,11 @@ cmd_test() {
       log "benchmarks under ThreadSanitizer (built, not run)"
       cmake --build "$ROOT/build-tsan" -j "$JOBS" --target brevox_benchmarks
     ) >"$bench_log" 2>&1 &
-    local bench=$! tests=0
-    CTEST_JOBS=$((2 * JOBS)) test_tsan >"$tsan_tests_log" 2>&1 || tests=1
-    wait "$bench" || bench=failed
+    local bench=$! status=0
+    CTEST_JOBS=$((2 * JOBS)) test_tsan >"$tsan_tests_log" 2>&1 || status=3
+    wait "$bench" || status=3
     cat "$bench_log" >>"$tsan_log"
-    [[ "$bench" != failed && "$tests" == 0 ]] || exit 3
+    exit "$status"
   ) &
   local tsan=$! failed=0 tsan_status=0
   test_asan || failed=1
