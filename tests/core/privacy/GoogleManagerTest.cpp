@@ -100,6 +100,10 @@ class GoogleTest : public ::testing::Test {
     for (const char* db : {"File System/Origins", "File System/000/t/Paths", "Platform Notifications"})
       for (const char* name : {"CURRENT", "MANIFEST-000001", "000003.log"}) files.insert(profile + "/" + db + "/" + name);
     files.insert(profile + "/File System/000/t/00/00000001");
+    // The cache of the compression dictionary a site gave (its database is
+    // not counted: the browser makes it anew at each start).
+    for (const char* file : {"index", "index-dir/the-real-index", "6bef0e7df032067b_0"})
+      files.insert(profile + "/Shared Dictionary/cache/" + file);
     return files;
   }
 
@@ -177,7 +181,8 @@ class GoogleTest : public ::testing::Test {
       case FOURTH_SCAN_HTML5_STORAGE:
         tops = {RelativeCache("Cache"),     RelativeCache("Code Cache"), Relative("Local Storage"),
                 Relative("Session Storage"), Relative("IndexedDB"),      Relative("WebStorage"),
-                Relative("Service Worker"),  Relative("File System"),    Relative("Platform Notifications")};
+                Relative("Service Worker"),  Relative("File System"),    Relative("Platform Notifications"),
+                Relative("Shared Dictionary")};
         break;
       case FOURTH_SCAN_AUTOFILL_VALUES:
         database("Web Data");
@@ -196,6 +201,12 @@ class GoogleTest : public ::testing::Test {
         break;
       case FOURTH_SCAN_COOKIES:
         database("Network/Cookies");
+        // The network's memory of the sites, whole, with the copies of its
+        // JSON file.
+        database("Network/Reporting and NEL");
+        database("Network/Trust Tokens");
+        tops.push_back(Relative(std::string("Network/") + kChromeNetworkStateFile));
+        for (const char* copy : kChromeNetworkStateCopies) tops.push_back(Relative(std::string("Network/") + copy));
         break;
       case FOURTH_SCAN_DOWNLOAD_HISTORY:
         database("History");
@@ -382,7 +393,8 @@ TEST_F(GoogleTest, EachEraseTakesItsKindAndNothingElse) {
       ASSERT_FALSE(holders.empty()) << text << " is not in the fixture";
     }
     for (const char* journal : {"History-journal", "Top Sites-journal", "Favicons-journal", "Network/Cookies-journal",
-                                "Web Data-journal"}) {
+                                "Web Data-journal", "Network/Reporting and NEL-journal", "Network/Trust Tokens-journal",
+                                "Shared Dictionary/db-journal"}) {
       ASSERT_GT(testenv::ReadFile(Profile() + "/" + journal).size(), 0u) << journal << " keeps no old pages";
     }
     EXPECT_EQ(Clean(c.kind), 0);
@@ -981,6 +993,10 @@ const char* const kChromiumTexts[] = {
 // keeps its own.
 TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
   MakeBothProfiles();
+  // The network's memory of the sites at the profile's top too, where
+  // Debian's Chromium run as root keeps it (and in Network/, as the
+  // fixture's profile has it).
+  MakeChromeNetworkMemory(ChromiumProfile());
   const Listing before = Snapshot(env.home());
   std::vector<std::string> gone(std::begin(kChromiumTexts), std::end(kChromiumTexts));
   gone.insert(gone.end(), std::begin(kChromiumEngagedHosts), std::end(kChromiumEngagedHosts));
@@ -1003,6 +1019,62 @@ TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
   EXPECT_TRUE(FileContains(ChromiumProfile() + "/Web Data", "duckduckgo.com"));
   EXPECT_TRUE(FileContains(UserData() + "/Local State", "\"Work\""));
   EXPECT_TRUE(ScanChromium().empty());
+}
+
+// What the network remembers of the sites Chromium visited (their Network
+// Error Logging policies, their servers' alternative services, their
+// Private State Token queries), in Network/ and at the profile's top, goes
+// with the cookies alone, whole, with the databases' journals and the
+// copies of the JSON file a cut-short write left (never a copy of another
+// file); the compression dictionary a site gave goes with the HTML5
+// storage alone. The bookmarks, the saved logins, the settings and the
+// list of the profiles stay byte for byte. Neither store is counted: the
+// browser makes them anew at each start.
+TEST_F(ChromiumTest, TheNetworksMemoryGoesWithTheCookiesAndTheDictionaryWithTheStorage) {
+  MakeChromium();
+  MakeChromiumSecondProfile(UserData());
+  MakeChromeNetworkMemory(ChromiumProfile());
+  const int storage = static_cast<int>(StorageFiles(ChromiumProfile(), ChromiumCaches()).size());
+  EXPECT_EQ(Kinds(ScanChromium(), "chromium/Default"),
+            (std::vector<std::pair<int, int>>{{3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
+  const std::vector<std::string> kept = {"Default/Bookmarks", "Default/Login Data", "Default/Preferences",
+                                         "Default/Secure Preferences", "Local State"};
+  const Listing before = Snapshot(UserData());
+  for (const std::string& text : ChromeMarkers(FOURTH_SCAN_COOKIES))
+    ASSERT_FALSE(Holding(before, text).empty()) << text << " not in the fixture";
+
+  // The cookies: their rows, and the network's memory in both places.
+  std::set<std::string> taken = {"Default/Network/Cookies", "Default/Network/Cookies-journal"};
+  for (const char* folder : {"Default/Network/", "Default/"}) {
+    for (const char* db : {"Reporting and NEL", "Trust Tokens"})
+      for (const char* side : {"", "-journal"}) taken.insert(folder + std::string(db) + side);
+    taken.insert(folder + std::string(kChromeNetworkStateFile));
+    for (const char* copy : kChromeNetworkStateCopies) taken.insert(folder + std::string(copy));
+  }
+  for (const std::string& entry : taken)
+    if (entry.find("Cookies") == std::string::npos) ASSERT_TRUE(before.count(entry)) << entry;
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_COOKIES), 0);
+  const Listing afterCookies = Snapshot(UserData());
+  EXPECT_EQ(Changed(before, afterCookies), taken);
+  for (const std::string& entry : taken)
+    if (entry.find("Cookies") == std::string::npos) EXPECT_FALSE(afterCookies.count(entry)) << entry << " stayed";
+  for (const char* folder : {"Default/Network/", "Default/"})
+    EXPECT_TRUE(afterCookies.count(folder + std::string(kChromeOtherWriteCopy))) << folder;
+  for (const std::string& text : ChromeMarkers(FOURTH_SCAN_COOKIES))
+    EXPECT_TRUE(Holding(afterCookies, text).empty()) << text << " still readable";
+  for (const std::string& text : ChromeMarkers(FOURTH_SCAN_HTML5_STORAGE))
+    EXPECT_EQ(Holding(afterCookies, text), Holding(before, text)) << text;
+
+  // The HTML5 storage: the dictionary with its database and its cache.
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_HTML5_STORAGE), 0);
+  const Listing afterStorage = Snapshot(UserData());
+  EXPECT_FALSE(testenv::Exists(ChromiumProfile() + "/Shared Dictionary"));
+  for (const char* text : {"dictionary-site-secret.example", "dictionary-id-secret", "dictionary-body-secret"})
+    EXPECT_TRUE(Holding(afterStorage, text).empty()) << text << " still readable";
+  for (const std::string& file : kept) EXPECT_EQ(Bytes(afterStorage, file), Bytes(before, file)) << file;
+  // Nothing is left to list of either kind.
+  const std::vector<std::pair<int, int>> left = Kinds(ScanChromium(), "chromium/Default");
+  for (const auto& kind : left) EXPECT_TRUE(kind.first != 3005 && kind.first != 3001) << kind.first;
 }
 
 // Where the machine has Debian's Chromium: after every kind of both
