@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <LookAlikeBrowser.h>
 #include <NamedProcess.h>
 #include <OtherUser.h>
 #include <RealChromium.h>
@@ -516,12 +517,14 @@ TEST_F(GoogleTest, MissingDatabasesAreNothingToEraseAndBrokenOnesFail) {
 // alone, marked as such, and those go.
 TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
   MakeProfile();
-  NamedProcess helper(env.root() + "/bin", "Google Chrome Helper");
-  ASSERT_TRUE(helper.running());
+  NamedProcess helper(testenv::LookAlikeBrowserFolder(platform::ChromeBrowser::kGoogleChrome),
+                      "chrome_crashpad_handler");
+  NamedProcess named(env.root() + "/bin", "Google Chrome");
+  ASSERT_TRUE(helper.running() && named.running());
   RecordingCallback withHelper;
-  EXPECT_EQ(Kinds(Scan(withHelper)).size(), 6u) << "a helper is not Chrome";
+  EXPECT_EQ(Kinds(Scan(withHelper)).size(), 6u) << "a helper, or a program named like it, is not Chrome";
 
-  NamedProcess chrome(env.root() + "/bin", "Google Chrome");
+  testenv::LookAlikeBrowser chrome(platform::ChromeBrowser::kGoogleChrome);
   ASSERT_TRUE(chrome.running());
   RecordingCallback callback;
   const std::vector<Found> items = Scan(callback);
@@ -679,26 +682,34 @@ TEST_F(GoogleTest, TheMacProfileIsAnInstallOfItsOwn) {
   EXPECT_TRUE(Kinds(Scan(after)).empty());
 }
 
-// A process of the user whose executable is /opt/google/chrome/chrome is
-// Chrome running, as "Google Chrome" is; its helpers and look-alikes at
-// other paths are not. The process list is the test's own.
+// A process of the user whose executable is one of Chrome's builds'
+// (/opt/google/chrome/chrome, -beta, -unstable, under the system root) is
+// Chrome running; its helpers, look-alikes at other paths, the machine's own
+// Chrome outside the system root, a program that only bears its name and
+// one whose command line alone names the build (its executable cannot be
+// read) are not. The process list is the test's own.
 TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
   MakeProfile();
   struct Case {
-    const char* exePath;
-    const char* cmdlinePath;
+    std::string exePath;
+    std::string cmdlinePath;
     bool running;
   };
+  const std::string root = env.sysroot();
   const Case cases[] = {
-      {"/opt/google/chrome/chrome", "", true},
-      {"", "/opt/google/chrome/chrome", true},  // exe unreadable: its command line names it
-      {"/opt/google/chrome/chrome_crashpad_handler", "", false},
-      {"/opt/google/chrome/chrome-sandbox", "", false},
+      {root + "/opt/google/chrome/chrome", "", true},
+      {root + "/opt/google/chrome-beta/chrome", "", true},
+      {root + "/opt/google/chrome-unstable/chrome", "", true},
+      {"", root + "/opt/google/chrome/chrome", false},
+      {root + "/opt/google/chrome/chrome_crashpad_handler", "", false},
+      {root + "/opt/google/chrome/chrome-sandbox", "", false},
+      {"/opt/google/chrome/chrome", "", false},
       {"/home/tester/opt/google/chrome/chrome", "", false},
+      {root + "/Applications/Google Chrome.app/Contents/MacOS/Google Chrome", "", false},
       {"/usr/bin/chromium", "", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.exePath) + c.cmdlinePath);
+    SCOPED_TRACE(c.exePath + " " + c.cmdlinePath);
     platform::ProcessInfo process;
     process.pid = 424242;
     process.exePath = c.exePath;
@@ -837,13 +848,13 @@ TEST_F(ChromiumTest, ItsProfileIsReadAsItemsOfItsOwn) {
 }
 
 // Its lock decides whether Chromium runs on the profile: held by a browser
-// of the family running on this host (here a process whose executable is
-// named "Chromium", seen only through the lock: the running check's process
-// list is empty) or another host's, every kind but the caches is left
-// unread and refused, changing nothing; a stale lock is no browser.
+// of the family running on this host (here a process of Debian's
+// Chromium's executable, seen only through the lock: the running check's
+// process list is empty) or another host's, every kind but the caches is
+// left unread and refused, changing nothing; a stale lock is no browser.
 TEST_F(ChromiumTest, TheProfileLockHoldsEveryKindButTheCaches) {
   MakeChromium();
-  NamedProcess holder(env.root() + "/bin", "Chromium");
+  testenv::LookAlikeBrowser holder(platform::ChromeBrowser::kChromium);
   ASSERT_TRUE(holder.running());
   platform::SetProcessListSource([] { return std::vector<platform::ProcessInfo>(); });
   const struct {
@@ -927,7 +938,7 @@ TEST_F(ChromiumTest, OnlyABrowserOfTheFamilyHoldsTheLock) {
   std::unique_ptr<testenv::RealChromium> chromium;
   Row browser{"Debian's Chromium", -1, "", true};
   if (!testenv::RealChromium::Available()) {
-    browser.skipped = std::string(platform::kLinuxChromiumExecutable) + " is missing (Debian's chromium)";
+    browser.skipped = testenv::RealChromium::Why();
   } else {
     chromium = std::make_unique<testenv::RealChromium>(env.root() + "/chromium-run");
     ASSERT_TRUE(chromium->Locked()) << "Chromium did not start and lock its own profile";
@@ -1145,8 +1156,9 @@ TEST_F(ChromiumTest, EveryInstallIsReadAndErasedWhereItKeepsItsProfiles) {
   for (platform::ChromeBrowser browser : {platform::ChromeBrowser::kGoogleChrome, platform::ChromeBrowser::kChromium}) {
     const ENThirdLevelScanType third =
         browser == platform::ChromeBrowser::kChromium ? THIRD_SCAN_CHROMIUM : THIRD_SCAN_CHROME;
-    NamedProcess holder(env.root() + "/bin",
-                        browser == platform::ChromeBrowser::kChromium ? "Google Chrome" : "Chromium");
+    testenv::LookAlikeBrowser holder(browser == platform::ChromeBrowser::kChromium
+                                         ? platform::ChromeBrowser::kGoogleChrome
+                                         : platform::ChromeBrowser::kChromium);
     ASSERT_TRUE(holder.running());
     for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(browser, env.home())) {
       SCOPED_TRACE(place.id);
