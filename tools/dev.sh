@@ -220,7 +220,8 @@ cmd_load() {
   done
   log "$cores busy loops running"
   # A browser and Messages running beside the tests, under the executable
-  # paths the engine and the program look for: no test may see them.
+  # names and paths the engine and the program look for (the browsers'
+  # packages under a system root of their own): no test may see them.
   local app exe
   for app in "Google Chrome" Safari Messages; do
     exe="$LOOKALIKES/$app.app/Contents/MacOS/$app"

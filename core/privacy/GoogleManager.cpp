@@ -30,6 +30,24 @@ const std::vector<std::string> kFormValueTables = {"autofill", "autocomplete"};
 // Today's Chrome keeps its cookies in the network service's folder; older
 // versions beside the other databases.
 constexpr const char* kChromeCookieDbs[] = {"Network/Cookies", "Cookies"};
+// What the network service remembers of the sites beside their cookies,
+// which the browser's own "Cookies and other site data" takes with them:
+// the sites' Network Error Logging policies and their report endpoints, the
+// Private State Token queries of the sites visited (two databases), and the
+// servers with their alternative services, those found broken among them
+// (a JSON file). Today's browser keeps them in the network service's
+// folder, a profile whose data it has not moved there at the profile's top
+// (as the cookies). The browser makes each anew, empty, at its start, so
+// they are never counted; they go whole with the cookies, each database
+// with its journal, and the JSON file with the copies of it the browser
+// left when it was stopped in the middle of a write (it writes it through a
+// file ".<its own name>.Network Persistent State.XXXXXX" beside it, renamed
+// over it).
+constexpr const char* kNetworkFolders[] = {"Network", ""};
+constexpr const char* kNetworkDatabases[] = {"Reporting and NEL", "Trust Tokens"};
+constexpr const char* kDatabaseSideFiles[] = {"-journal", "-wal", "-shm"};
+constexpr const char* kNetworkStateFile = "Network Persistent State";
+constexpr const char* kWriteCopyPrefixes[] = {".org.chromium.Chromium.", ".com.google.Chrome."};
 // The last session: the single files of older versions, then the folders
 // of today's (Session_* and Tabs_* files; the second one is the encrypted
 // copy newer versions write beside it).
@@ -53,6 +71,14 @@ constexpr const char* kChromeCacheFolders[] = {"Cache", "Code Cache"};
 constexpr const char* kChromeStorageFolders[] = {"Local Storage", "Session Storage", "IndexedDB", "File System"};
 constexpr const char* kServiceWorkerFolders[] = {"Service Worker", "Platform Notifications"};
 constexpr const char* kCacheStorageFolder = "Service Worker/CacheStorage";
+// The compression dictionaries the sites gave (each one's site, address and
+// matching addresses in its database, its bytes in its cache), which the
+// browser's own "Cached images and files" takes. Its cache's files are
+// counted as the cache folders' are; its database, which the browser makes
+// anew at its start, is not. It goes whole with the local storage, never
+// while the browser runs: the network service keeps the database open.
+constexpr const char* kSharedDictionaryFolder = "Shared Dictionary";
+constexpr const char* kSharedDictionaryCache = "Shared Dictionary/cache";
 // Erased with the local storage, never counted: the quota manager's list
 // of the origins that held storage, and the storage buckets (Chrome makes
 // the list again at its start, empty, so a count would list it forever).
@@ -179,7 +205,48 @@ std::vector<std::string> CGoogleManager::StorageFolders(const Profile& profile, 
   if (cachesOnly) return folders;
   for (const char* name : kChromeStorageFolders) folders.push_back(ProfileFile(profile, name));
   for (std::string& folder : ServiceWorkers(profile)) folders.push_back(std::move(folder));
+  folders.push_back(ProfileFile(profile, kSharedDictionaryCache));
   return folders;
+}
+
+std::vector<std::string> CGoogleManager::NetworkMemory(const Profile& profile) {
+  std::vector<std::string> entries;
+  for (const char* folderName : kNetworkFolders) {
+    const std::string folder = *folderName ? ProfileFile(profile, folderName) : profile.folder;
+    // A link (or a file) in the folder's place leads elsewhere: nothing of
+    // the profile's is there.
+    struct stat st;
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    for (const char* db : kNetworkDatabases) {
+      entries.push_back(folder + "/" + db);
+      for (const char* side : kDatabaseSideFiles) entries.push_back(folder + "/" + db + side);
+    }
+    entries.push_back(folder + "/" + kNetworkStateFile);
+    // The copies of the JSON file a write cut short left: by their names
+    // alone, in this very folder (never below it).
+    UniqueDir dir = UniqueDir::Open(folder.c_str());
+    if (!dir) continue;
+    while (const struct dirent* entry = ::readdir(dir.get())) {
+      const std::string name = entry->d_name;
+      for (const char* prefix : kWriteCopyPrefixes) {
+        const std::string copyOf = std::string(prefix) + kNetworkStateFile + ".";
+        if (name.size() > copyOf.size() && name.compare(0, copyOf.size(), copyOf) == 0)
+          entries.push_back(folder + "/" + name);
+      }
+    }
+  }
+  return entries;
+}
+
+int CGoogleManager::EraseCookies(const Profile& profile) {
+  const int cookies = EraseEach(CookieFiles(profile), [this](const std::string& db) {
+    return DeleteTable(db.c_str(), "delete from cookies;");
+  });
+  // The network's memory of the same sites goes also when a cookie store
+  // could not be erased: the browser makes it anew.
+  const int memory =
+      EraseEach(NetworkMemory(profile), [](const std::string& entry) { return CCheckFile::DeleteSpecailDir(entry); });
+  return cookies != 0 ? cookies : memory;
 }
 
 template <class Entries, class Erase>
@@ -606,6 +673,7 @@ int CGoogleManager::EraseStorage(const Profile& profile, bool cachesOnly) {
     if (const int failed = CCheckFile::DeleteSpecailDir(ProfileFile(profile, name))) return failed;
   for (const std::string& folder : ServiceWorkers(profile))
     if (const int failed = CCheckFile::DeleteSpecailDir(folder)) return failed;
+  if (const int failed = CCheckFile::DeleteSpecailDir(ProfileFile(profile, kSharedDictionaryFolder))) return failed;
   // The origins that held it go last: while any storage is left, its
   // origin stays listed.
   return CCheckFile::DeleteSpecailDir(ProfileFile(profile, kChromeQuotaFolder));
@@ -649,8 +717,7 @@ int CGoogleManager::CleanProfile(const Profile& profile, ENFourthLevelScanType k
     case FOURTH_SCAN_BROWSING_HISTORY:
       return EraseBrowsingHistory(profile);
     case FOURTH_SCAN_COOKIES:
-      return EraseEach(CookieFiles(profile),
-                       [this](const std::string& db) { return DeleteTable(db.c_str(), "delete from cookies;"); });
+      return EraseCookies(profile);
     case FOURTH_SCAN_DOWNLOAD_HISTORY:
       return EraseDownloadHistory(profile);
     default:

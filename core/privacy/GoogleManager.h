@@ -38,11 +38,15 @@
 //     and what they stored through the Cache API; with them the
 //     notifications they showed, "Platform Notifications"; its
 //     "CacheStorage" alone where an extension's service worker is
-//     registered beside them, which the folder keeps too) and "WebStorage"
+//     registered beside them, which the folder keeps too), the sites'
+//     compression dictionaries ("Shared Dictionary") and "WebStorage"
 //     (the quota manager's list of the origins that held storage, and the
 //     storage buckets), and the caches' "Cache" and "Code Cache" folders;
 //   - the autofill values: "Web Data";
-//   - the cookies: "Network/Cookies" (today's place) and "Cookies".
+//   - the cookies: "Network/Cookies" (today's place) and "Cookies", and
+//     with them what the network remembers of the sites (NetworkMemory):
+//     "Reporting and NEL", "Trust Tokens" and "Network Persistent State",
+//     in "Network" and at the profile's top.
 //
 // The browser keeps its databases, its session, its cookies and its local
 // storage in use while it runs and writes what it holds in memory back over
@@ -56,7 +60,8 @@
 // of the browser's executables (InstallRuns()).
 //
 // Deletes rows of Chrome's databases and leaves the database files in
-// place. Made by the privacy scanner for one scan step, and again for each
+// place, but for the network's memory of the sites, which the browser makes
+// anew: those databases go whole. Made by the privacy scanner for one scan step, and again for each
 // item of its browser that is cleaned; runs on the caller's thread. The home
 // folder is the user's the process runs as unless SetScanUserDir gives one.
 #pragma once
@@ -164,6 +169,15 @@ class CGoogleManager : public CFileScanner {
   static std::string ProfileFile(const Profile& profile, const char* name);
   // The cookie databases of the profile, today's before the older one.
   static std::vector<std::string> CookieFiles(const Profile& profile);
+  // What the network remembers of the sites, in "Network" and at the
+  // profile's top: the Network Error Logging and Private State Token
+  // databases with their journals, the servers' JSON file and the copies of
+  // it a write cut short left beside it. Whether each exists is not looked
+  // at, but for the copies, found by their names; a folder whose place
+  // holds a link or a file gives none.
+  static std::vector<std::string> NetworkMemory(const Profile& profile);
+  // The cookies' rows, then the network's memory of the sites, whole.
+  int EraseCookies(const Profile& profile);
   // The folders of the profile's HTML5 storage: the cache folders, then,
   // unless cachesOnly, the local storage folders (with the service
   // workers' whole folder or their Cache API storage alone: ServiceWorkers).

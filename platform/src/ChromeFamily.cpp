@@ -4,6 +4,7 @@
 #include "platform/FlatpakScopes.h"
 #include "platform/LinuxPlaces.h"
 #include "platform/ProcessTable.h"
+#include "platform/Settings.h"
 
 #include <cerrno>
 #include <climits>
@@ -15,21 +16,32 @@
 namespace platform {
 namespace {
 
+// The browsers' names, and the executable of each one's Linux package.
 struct BrowserFacts {
   const char* name;
   const char* linuxExecutable;
-  std::vector<const char*> otherLinuxExecutables;  // the packages' other builds
-  std::vector<ChromeInstallProcesses::SnapExecutable> snaps;
 };
 
 const BrowserFacts& Facts(ChromeBrowser browser) {
-  static const BrowserFacts kChrome{
-      "Google Chrome", kLinuxChromeExecutable, {"/opt/google/chrome-beta/chrome", "/opt/google/chrome-unstable/chrome"},
-      {}};
-  static const BrowserFacts kChromium{
-      "Chromium", kLinuxChromiumExecutable, {}, {{"chromium", "usr/lib/chromium-browser/chrome"}}};
+  static const BrowserFacts kChrome{"Google Chrome", kLinuxChromeExecutable};
+  static const BrowserFacts kChromium{"Chromium", kLinuxChromiumExecutable};
   return browser == ChromeBrowser::kChromium ? kChromium : kChrome;
 }
+
+// The executables of the builds, as their packages install them: a path,
+// or for a snap its folder in /snap and the path inside each revision.
+struct BuildExecutable {
+  ChromeBrowser browser;
+  const char* path;         // an absolute path, or the snap's folder
+  const char* insideSnap;   // null for a plain path
+};
+constexpr BuildExecutable kBuildExecutables[] = {
+    {ChromeBrowser::kGoogleChrome, kLinuxChromeExecutable, nullptr},
+    {ChromeBrowser::kGoogleChrome, "/opt/google/chrome-beta/chrome", nullptr},
+    {ChromeBrowser::kGoogleChrome, "/opt/google/chrome-unstable/chrome", nullptr},
+    {ChromeBrowser::kChromium, kLinuxChromiumExecutable, nullptr},
+    {ChromeBrowser::kChromium, "/snap/chromium", "usr/lib/chromium-browser/chrome"},
+};
 
 // The owner of the home, whose processes alone count; the calling
 // file-system user when it cannot be looked at.
@@ -43,16 +55,14 @@ long OwnerOf(const ChromeInstallProcesses& install) {
   return install.owner >= 0 ? install.owner : static_cast<long>(CurrentFileSystemUid());
 }
 
-// Whether a process of that user runs one of the browser's executables:
-// its executable's name, or its path (the command line's first word where
-// the executable cannot be read).
+// Whether a process of that user runs one of the browser's executables, by
+// the path its executable reads at (a process whose executable cannot be
+// read, a zombie, runs none: the first word of its command line is its own
+// choice, never proof).
 bool BrowserProcessRuns(ChromeBrowser browser, long user) {
   const ChromeInstallProcesses executables = ChromeBrowserExecutables(browser);
-  ChromeInstallProcesses byPath = executables;
-  byPath.executableNames.clear();
   for (const ProcessInfo& p : RunningProcesses()) {
-    if (p.uid != user) continue;
-    if (IsInstallExecutable(executables, p.exePath) || IsInstallExecutable(byPath, ProcessPath(p))) return true;
+    if (p.uid == user && IsInstallExecutable(executables, p.exePath)) return true;
   }
   return false;
 }
@@ -81,12 +91,14 @@ bool ChromeBrowserOfName(const std::string& name, ChromeBrowser* browser) {
 const char* ChromeBrowserLinuxExecutable(ChromeBrowser browser) { return Facts(browser).linuxExecutable; }
 
 ChromeInstallProcesses ChromeBrowserExecutables(ChromeBrowser browser) {
-  const BrowserFacts& facts = Facts(browser);
   ChromeInstallProcesses executables;
-  executables.executableNames.push_back(facts.name);
-  executables.executablePaths.push_back(facts.linuxExecutable);
-  for (const char* path : facts.otherLinuxExecutables) executables.executablePaths.push_back(path);
-  executables.snapExecutables = facts.snaps;
+  for (const BuildExecutable& build : kBuildExecutables) {
+    if (build.browser != browser) continue;
+    if (build.insideSnap)
+      executables.snapExecutables.push_back({SysPath(build.path), build.insideSnap});
+    else
+      executables.executablePaths.push_back(SysPath(build.path));
+  }
   return executables;
 }
 
@@ -94,7 +106,6 @@ ChromeInstallProcesses ChromeFamilyProcesses() {
   ChromeInstallProcesses family;
   for (ChromeBrowser browser : {ChromeBrowser::kGoogleChrome, ChromeBrowser::kChromium}) {
     ChromeInstallProcesses own = ChromeBrowserExecutables(browser);
-    for (std::string& name : own.executableNames) family.executableNames.push_back(std::move(name));
     for (std::string& path : own.executablePaths) family.executablePaths.push_back(std::move(path));
     for (auto& snap : own.snapExecutables) family.snapExecutables.push_back(std::move(snap));
   }
@@ -111,19 +122,19 @@ bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::strin
   if (exePath.empty()) return false;
   for (const std::string& path : install.executablePaths)
     if (exePath == path) return true;
-  const size_t slash = exePath.rfind('/');
-  const std::string name = slash == std::string::npos ? exePath : exePath.substr(slash + 1);
-  for (const std::string& known : install.executableNames)
-    if (name == known) return true;
   for (const ChromeInstallProcesses::SnapExecutable& snap : install.snapExecutables) {
-    // "/snap/<snap>/" and one component, the revision, before the path inside.
-    const std::string top = "/snap/" + snap.snap + "/";
-    if (snap.snap.empty() || snap.inside.empty() || exePath.compare(0, top.size(), top) != 0) continue;
+    // "<folder>/" and one component, the revision, before the path inside.
+    const std::string top = snap.folder + "/";
+    if (snap.folder.empty() || snap.inside.empty() || exePath.compare(0, top.size(), top) != 0) continue;
     const size_t revisionEnd = exePath.find('/', top.size());
     if (revisionEnd == std::string::npos || revisionEnd == top.size()) continue;
     if (exePath.compare(revisionEnd + 1, std::string::npos, snap.inside) == 0) return true;
   }
   return false;
+}
+
+bool IsChromeBrowserExecutable(ChromeBrowser browser, const std::string& exePath) {
+  return IsInstallExecutable(ChromeBrowserExecutables(browser), exePath);
 }
 
 ChromeInstallProcesses InstallProcessesOf(const ChromeBrowserPlace& place) {

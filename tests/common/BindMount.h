@@ -16,8 +16,10 @@ namespace testenv {
 
 class BindMount {
  public:
-  // Mounts the folder source at target (an existing folder).
-  BindMount(const std::string& source, std::string target) : m_target(std::move(target)) {
+  // Mounts the folder source at target (an existing folder); readOnly: no
+  // write reaches source through target (a tree removed over it, should the
+  // mount outlive its test, leaves source whole).
+  BindMount(const std::string& source, std::string target, bool readOnly = false) : m_target(std::move(target)) {
     if (::geteuid() != 0) {
       m_why = "binding a folder needs root";
       return;
@@ -27,6 +29,12 @@ class BindMount {
       return;
     }
     m_mounted = true;
+    if (readOnly &&
+        ::mount(nullptr, m_target.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      m_why = std::string("mount -o remount,bind,ro failed: ") + std::strerror(errno);
+      ::umount2(m_target.c_str(), MNT_DETACH);
+      m_mounted = false;
+    }
   }
   ~BindMount() {
     if (m_mounted) ::umount2(m_target.c_str(), MNT_DETACH);

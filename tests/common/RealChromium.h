@@ -1,9 +1,12 @@
 // Debian's Chromium, started as a browser that holds its profile: headless
 // on a user-data folder of its own (which it locks itself with its
 // "SingletonLock", "HOST-PID"), with a home of its own, so it touches no
-// fixture. Its whole process group is killed and reaped when the object
+// fixture. It runs from its package's place under the system root as the
+// settings stand when it starts (a fixture's: the package's folder is bound
+// there, read-only, for its life, as only root may), where the running checks look for
+// the browser. Its whole process group is killed and reaped when the object
 // goes, also when an assertion fails. Tests that need it skip where the
-// machine has no Chromium (Available()).
+// machine has no Chromium, or it cannot be placed (Available(), Why()).
 #pragma once
 
 #include <fcntl.h>
@@ -18,7 +21,11 @@
 #include <vector>
 
 #include <platform/ChromeFamily.h>
+#include <platform/Settings.h>
 
+#include <memory>
+
+#include "BindMount.h"
 #include "TestEnv.h"
 #include "TestWait.h"
 
@@ -26,13 +33,31 @@ namespace testenv {
 
 class RealChromium {
  public:
-  static bool Available() { return ::access(platform::kLinuxChromiumExecutable, X_OK) == 0; }
+  // Whether it can run where the running checks look: installed, and the
+  // system root the machine's own (or root, who may bind it into another).
+  static bool Available() { return Why().empty(); }
+  static std::string Why() {
+    if (::access(platform::kLinuxChromiumExecutable, X_OK) != 0)
+      return std::string(platform::kLinuxChromiumExecutable) + " is missing (Debian's chromium)";
+    if (!platform::SysRoot().empty() && ::geteuid() != 0)
+      return "placing Chromium under the fixture's system root needs root";
+    return {};
+  }
 
   // Starts it with scratch/user-data as its user-data folder and scratch as
   // its home, and waits until it has locked that folder.
   explicit RealChromium(const std::string& scratch) : m_userData(scratch + "/user-data") {
     MakeDirs(m_userData);
-    std::vector<std::string> args = {platform::kLinuxChromiumExecutable,
+    const std::string executable = platform::SysPath(platform::kLinuxChromiumExecutable);
+    if (executable != platform::kLinuxChromiumExecutable) {
+      // The package's folder, bound at its place under the system root.
+      const std::string package = std::string(platform::kLinuxChromiumExecutable)
+                                      .substr(0, std::string(platform::kLinuxChromiumExecutable).rfind('/'));
+      MakeDirs(platform::SysPath(package));
+      m_package = std::make_unique<BindMount>(package, platform::SysPath(package), true);
+      if (!m_package->Mounted()) return;
+    }
+    std::vector<std::string> args = {executable,
                                      "--headless",
                                      // As root, and where the machine gives no user namespaces.
                                      "--no-sandbox",
@@ -104,6 +129,8 @@ class RealChromium {
   }
 
   std::string m_userData;
+  // Unbound only after the browser has gone (the destructor's body).
+  std::unique_ptr<BindMount> m_package;
   pid_t m_pid = -1;
   bool m_locked = false;
 };

@@ -2,15 +2,17 @@
 // browser decides it: its user-data folder's SingletonLock ("HOST-PID"),
 // held while that pid of this host is a browser of the family, stale when
 // it is gone or another program, in use when it names another host; and its
-// executables as a second sign. "Quit" asks the lock's browser to end, and
-// nothing else. A Flatpak's lock names a pid of its sandbox: its browser is
-// known by the scope of its application.
+// executables, by their paths under the system root, as a second sign, never
+// a name. "Quit" asks the lock's browser and the builds' processes to end,
+// and nothing else. A Flatpak's lock names a pid of its sandbox: its
+// browser is known by the scope of its application.
 #include <gtest/gtest.h>
 
 #include <platform/ChromeFamily.h>
 #include <platform/FlatpakScopes.h>
 #include <platform/ProcessTable.h>
 
+#include <LookAlikeBrowser.h>
 #include <NamedProcess.h>
 #include <OtherUser.h>
 #include <TestEnv.h>
@@ -25,6 +27,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,7 +130,7 @@ TEST_F(ChromeFamilyTest, ThePlacesOfEachBrowserAreItsInstalls) {
 
 TEST_F(ChromeFamilyTest, TheLockTellsWhetherTheProfileIsInUse) {
   if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
-  testenv::NamedProcess holder(m_tmp.path() + "/Chromium.app/Contents/MacOS", "Chromium");
+  testenv::LookAlikeBrowser holder(platform::ChromeBrowser::kChromium);
   testenv::NamedProcess editor(m_tmp.path(), "lock-holder");
   ASSERT_TRUE(holder.running() && editor.running());
   using State = platform::ProfileLock::State;
@@ -177,7 +180,7 @@ TEST_F(ChromeFamilyTest, TheLockTellsWhetherTheProfileIsInUse) {
 // for it.
 TEST_F(ChromeFamilyTest, EachInstallIsHeldByItsOwnLock) {
   if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
-  testenv::NamedProcess holder(m_tmp.path() + "/Google Chrome.app/Contents/MacOS", "Google Chrome");
+  testenv::LookAlikeBrowser holder(platform::ChromeBrowser::kGoogleChrome);
   ASSERT_TRUE(holder.running());
   const auto places = platform::ChromeBrowserPlaces(platform::ChromeBrowser::kChromium, env.home());
   for (const platform::ChromeBrowserPlace& held : places) {
@@ -205,6 +208,7 @@ TEST_F(ChromeFamilyTest, EachInstallIsHeldByItsOwnLock) {
 }
 
 TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
+  const std::string root = env.sysroot();
   for (const auto& c : {std::pair<platform::ChromeBrowser, std::string>{platform::ChromeBrowser::kChromium,
                                                                          "/usr/lib/chromium/chromium"},
                         {platform::ChromeBrowser::kChromium, "/snap/chromium/2881/usr/lib/chromium-browser/chrome"},
@@ -213,7 +217,7 @@ TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
                         {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome-unstable/chrome"}}) {
     platform::ProcessInfo process;
     process.pid = 424242;
-    process.exePath = c.second;
+    process.exePath = root + c.second;
     process.exeName = c.second.substr(c.second.rfind('/') + 1);
     process.uid = static_cast<long>(::geteuid());
     platform::SetProcessListSource([process] { return std::vector<platform::ProcessInfo>{process}; });
@@ -230,37 +234,87 @@ TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
 }
 
 // The executables a lock's process must have to be the browser: the
-// family's, exactly, and a snap's at any one revision; never a look-alike
-// at another place, a helper, or a file that only ends like one.
-TEST(ChromeInstallExecutablesTest, TheFamilysExecutablesAndNoLookAlike) {
+// family's builds', exactly, under the system root, and a snap's at any one
+// revision; never a look-alike at another place (the machine's own install
+// outside a test's system root among them), a helper, a file that only ends
+// like one, or a program that bears the browser's name (a macOS bundle's
+// "Chromium" is a name like any other on this system).
+TEST_F(ChromeFamilyTest, TheFamilysExecutablesAndNoLookAlike) {
   const platform::ChromeInstallProcesses family = platform::ChromeFamilyProcesses();
+  const std::string root = env.sysroot();
   const struct {
-    const char* exe;
+    std::string exe;
     bool browser;
   } cases[] = {
-      {"/usr/lib/chromium/chromium", true},
-      {"/opt/google/chrome/chrome", true},
-      {"/opt/google/chrome-beta/chrome", true},
-      {"/opt/google/chrome-unstable/chrome", true},
-      {"/snap/chromium/2881/usr/lib/chromium-browser/chrome", true},
-      {"/snap/chromium/x1/usr/lib/chromium-browser/chrome", true},
-      {"/Applications/Chromium.app/Contents/MacOS/Chromium", true},
-      {"/home/u/Google Chrome.app/Contents/MacOS/Google Chrome", true},
-      {"/home/u/opt/google/chrome/chrome", false},
-      {"/opt/google/chrome/chrome_crashpad_handler", false},
-      {"/usr/lib/chromium/chromium-helper", false},
-      {"/snap/chromium//usr/lib/chromium-browser/chrome", false},
-      {"/snap/chromium/2881/extra/usr/lib/chromium-browser/chrome", false},
-      {"/snap/other/2881/usr/lib/chromium-browser/chrome", false},
-      {"/snap/chromium/2881/usr/lib/chromium-browser/chrome-sandbox", false},
-      {"/home/u/bin/chromium", false},
+      {root + "/usr/lib/chromium/chromium", true},
+      {root + "/opt/google/chrome/chrome", true},
+      {root + "/opt/google/chrome-beta/chrome", true},
+      {root + "/opt/google/chrome-unstable/chrome", true},
+      {root + "/snap/chromium/2881/usr/lib/chromium-browser/chrome", true},
+      {root + "/snap/chromium/x1/usr/lib/chromium-browser/chrome", true},
+      {"/usr/lib/chromium/chromium", false},
+      {"/snap/chromium/2881/usr/lib/chromium-browser/chrome", false},
+      {root + "/Applications/Chromium.app/Contents/MacOS/Chromium", false},
+      {root + "/home/u/Google Chrome.app/Contents/MacOS/Google Chrome", false},
+      {root + "/home/u/bin/Chromium", false},
+      {root + "/home/u/opt/google/chrome/chrome", false},
+      {root + "/opt/google/chrome/chrome_crashpad_handler", false},
+      {root + "/usr/lib/chromium/chromium-helper", false},
+      {root + "/snap/chromium//usr/lib/chromium-browser/chrome", false},
+      {root + "/snap/chromium/2881/extra/usr/lib/chromium-browser/chrome", false},
+      {root + "/snap/other/2881/usr/lib/chromium-browser/chrome", false},
+      {root + "/snap/chromium/2881/usr/lib/chromium-browser/chrome-sandbox", false},
+      {root + "/home/u/bin/chromium", false},
       {"/usr/bin/sleep", false},
       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::IsInstallExecutable(family, c.exe), c.browser) << c.exe;
   EXPECT_FALSE(platform::IsInstallExecutable(platform::FlatpakInstallProcesses("org.chromium.Chromium"),
-                                             "/usr/lib/chromium/chromium"))
+                                             root + "/usr/lib/chromium/chromium"))
       << "a Flatpak's browser is known by its scope alone";
+  EXPECT_TRUE(platform::IsChromeBrowserExecutable(platform::ChromeBrowser::kChromium, cases[0].exe));
+  EXPECT_FALSE(platform::IsChromeBrowserExecutable(platform::ChromeBrowser::kGoogleChrome, cases[0].exe));
+}
+
+// A program of the user that only bears the browser's name (a copy of sleep
+// named "Chromium", in a folder of the user's or a macOS bundle's shape, and
+// one named "Google Chrome") is no browser: neither browser runs, a lock
+// naming it is stale, and Quit ends none of them. A process of Debian's
+// Chromium's executable (under the system root) runs, and Quit ends it
+// alone. The process list is these processes.
+TEST_F(ChromeFamilyTest, AProgramNamedLikeTheBrowserIsNeitherCountedNorQuit) {
+  if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
+  testenv::NamedProcess named(m_tmp.path() + "/bin", "Chromium");
+  testenv::NamedProcess bundle(m_tmp.path() + "/Chromium.app/Contents/MacOS", "Chromium");
+  testenv::NamedProcess chrome(m_tmp.path() + "/bin", "Google Chrome");
+  ASSERT_TRUE(named.running() && bundle.running() && chrome.running());
+  const auto listed = std::make_shared<std::vector<pid_t>>(std::vector<pid_t>{named.pid(), bundle.pid(), chrome.pid()});
+  platform::SetProcessListSource([listed] {
+    std::vector<platform::ProcessInfo> processes;
+    for (const platform::ProcessInfo& p : platform::ListProcesses())
+      if (std::find(listed->begin(), listed->end(), p.pid) != listed->end()) processes.push_back(p);
+    return processes;
+  });
+  for (platform::ChromeBrowser browser : {platform::ChromeBrowser::kChromium, platform::ChromeBrowser::kGoogleChrome}) {
+    EXPECT_FALSE(platform::ChromeBrowserRuns(browser, env.home())) << platform::ChromeBrowserName(browser);
+    EXPECT_EQ(platform::EndChromeBrowser(browser, env.home()), 0) << platform::ChromeBrowserName(browser);
+  }
+  Lock(Chromium(), ThisHost() + "-" + std::to_string(named.pid()));
+  EXPECT_EQ(platform::ReadProfileLock(Chromium()).state, platform::ProfileLock::State::kStale);
+  EXPECT_FALSE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kChromium, env.home()));
+  EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 0);
+  ::unlink((Chromium() + "/SingletonLock").c_str());
+
+  testenv::LookAlikeBrowser chromium(platform::ChromeBrowser::kChromium);
+  ASSERT_TRUE(chromium.running());
+  listed->push_back(chromium.pid());
+  EXPECT_TRUE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kChromium, env.home()));
+  EXPECT_FALSE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kGoogleChrome, env.home()));
+  EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 1);
+  EXPECT_TRUE(testwait::PollUntil([&] { return chromium.Ended(); }));
+  EXPECT_FALSE(named.Ended());
+  EXPECT_FALSE(bundle.Ended());
+  EXPECT_FALSE(chrome.Ended());
 }
 
 // Quitting the browser ends the process its lock names only when that is
@@ -270,7 +324,7 @@ TEST(ChromeInstallExecutablesTest, TheFamilysExecutablesAndNoLookAlike) {
 TEST_F(ChromeFamilyTest, QuitAsksTheLockProcessToEnd) {
   if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
   testenv::NamedProcess editor(m_tmp.path(), "some-chromium-build");
-  testenv::NamedProcess holder(m_tmp.path() + "/Google Chrome.app/Contents/MacOS", "Google Chrome");
+  testenv::LookAlikeBrowser holder(platform::ChromeBrowser::kGoogleChrome);
   ASSERT_TRUE(editor.running() && holder.running());
   Lock(Chromium(), ThisHost() + "-" + std::to_string(editor.pid()));
   EXPECT_EQ(platform::ReadProfileLock(Chromium()).state, platform::ProfileLock::State::kStale);
@@ -301,8 +355,9 @@ TEST_F(ChromeFamilyTest, RootCountsOnlyTheHomeOwnersProcesses) {
   testenv::OtherUser owner, neighbour;
   ASSERT_TRUE(owner.Create("bxown", env.root() + "/home/own"));
   ASSERT_TRUE(neighbour.Create("bxnbr", env.root() + "/home/nbr"));
-  const std::string browser = m_tmp.path() + "/bin/Chromium";
-  testenv::MakeDirs(m_tmp.path() + "/bin");
+  // Debian's Chromium's executable, under the system root.
+  const std::string browser = platform::SysPath(platform::kLinuxChromiumExecutable);
+  testenv::MakeDirs(testenv::LookAlikeBrowserFolder(platform::ChromeBrowser::kChromium));
   int copied = -1;
   testenv::RunCommand("cp '" + testenv::SleepBinary() + "' '" + browser + "'", &copied);
   ASSERT_EQ(copied, 0);

@@ -215,11 +215,12 @@ public:
     static void UpdateWindow();
     static void UpdateWindow(QString url);
     // Ends (SIGTERM) every process of this user whose executable is named
-    // exactly `name`, and those running the application's Linux build
-    // (platform::LinuxExecutableOfApp: Chrome's /opt/google/chrome/chrome);
-    // for a browser of Chrome's family ("Google Chrome", "Chromium") also
-    // the user's process that holds its profile's lock
-    // (platform::EndChromeBrowser); an empty name does nothing.
+    // exactly `name`; for a browser of Chrome's family ("Google Chrome",
+    // "Chromium") instead the user's processes of its builds' executables,
+    // known by their paths (Chrome's /opt/google/chrome/chrome), and the
+    // process that holds its profile's lock (platform::EndChromeBrowser): a
+    // program that only bears the browser's name is left alone. An empty
+    // name does nothing.
     static void KillProcess(QString name);
     // Reveals the file or folder in the file manager; an empty path does
     // nothing.

@@ -174,19 +174,16 @@ void CommonTools::KillProcess(QString name)
     const QByteArray text = name.toUtf8();
     platform::ChromeBrowser browser;
     if (platform::ChromeBrowserOfName(text.toStdString(), &browser)) {
-        // Its executables, and the process that holds its profile's lock
-        // (another build of the family, started on the profile).
+        // The processes of its builds' executables, by their paths (never a
+        // program that only bears its name), and the process that holds its
+        // profile's lock (another build of the family, started on the
+        // profile).
         const int ended = platform::EndChromeBrowser(browser, platform::HomeDir());
         OSTREL_LOG_INFO("asked %d process(es) of %s to end", ended, text.constData());
         return;
     }
     const int ended = platform::TerminateProcessesNamed(QFile::encodeName(name).toStdString());
     OSTREL_LOG_INFO("asked %d process(es) named \"%s\" to end", ended, text.constData());
-    const std::string linuxExecutable = platform::LinuxExecutableOfApp(text.toStdString());
-    if (!linuxExecutable.empty()) {
-        const int endedAtPath = platform::TerminateProcessesAtPath(linuxExecutable);
-        OSTREL_LOG_INFO("asked %d process(es) of %s to end", endedAtPath, linuxExecutable.c_str());
-    }
 }
 
 void CommonTools::OpenFileDirectory(QString path)

@@ -183,17 +183,14 @@ bool CPrivacyEraseMgr::IsRunningAppByType(const int& type)
     }
     const std::string name =
         CommonTools::GetAppName(QString::fromStdString(m_mapAppPath.value(type))).toUtf8().toStdString();
-    CAppleSystemFunction* system = CAppleSystemFunction::GetInstance();
-    // A browser of Chrome's family runs while its profile's lock is held,
-    // whatever its executable.
+    // A browser of Chrome's family runs while its profile's lock is held, or
+    // while a process of the user runs one of its builds' executables (by
+    // its path: a program that only bears the browser's name is not it).
     platform::ChromeBrowser browser;
-    if (platform::ChromeBrowserOfName(name, &browser) &&
-        platform::ChromeBrowserProfileInUse(browser, platform::HomeDir())) {
-        return true;
+    if (platform::ChromeBrowserOfName(name, &browser)) {
+        return platform::ChromeBrowserRuns(browser, platform::HomeDir());
     }
-    // The application's Linux build (Chrome in /opt/google/chrome) runs too.
-    return system->CheckProcessRunning(name, PROCESS_TYPE_APP_EXECUTABLE) ||
-           system->CheckExecutablePathRunning(platform::LinuxExecutableOfApp(name));
+    return CAppleSystemFunction::GetInstance()->CheckProcessRunning(name, PROCESS_TYPE_APP_EXECUTABLE);
 }
 
 QList<int> CPrivacyEraseMgr::StaleLockBrowsers()

@@ -658,6 +658,21 @@ QString CDataFactory::BrowserRowTail(const QString& name, const ST_ItemInfo* rec
     return name.size() > kind.size() && name.startsWith(kind) ? name.mid(kind.size()) : QString();
 }
 
+QString CDataFactory::BrowserRowTailCutFirst(const QString& tail, const ST_ItemInfo* record)
+{
+    if (tail.isEmpty() || record == nullptr || record->pData == nullptr || record->pData->strName.empty()) {
+        return QString();
+    }
+    // The default profile's row names no profile unless its folder shows
+    // beside the name (WithBrowserProfile).
+    const QString folder = FromUtf8(record->pData->strPath).section(QLatin1Char('/'), -1);
+    if (folder == QLatin1String("Default") && !tail.contains(folder)) {
+        return QString();
+    }
+    const QString profile = FromUtf8(record->pData->strName);
+    return tail.contains(profile) ? profile : QString();
+}
+
 QString CDataFactory::GetPrivacyStateText(const ST_ItemInfo* record)
 {
     // nFlag holds these bits only on the items of a database's kind.

@@ -101,6 +101,11 @@ public:
     // The end of a browser's row name that a cut keeps longest: what
     // follows its kind (" (Work, snap)"); empty for any other row.
     static QString BrowserRowTail(const QString& name, const ST_ItemInfo* record);
+    // The part of that tail a cut takes first: the name the user gave the
+    // profile, where the tail holds it (" (Équipe Zoë 日本 ✓, snap)" gives
+    // "Équipe Zoë 日本 ✓"), so that the install's name and the folder after
+    // it still show; empty otherwise.
+    static QString BrowserRowTailCutFirst(const QString& tail, const ST_ItemInfo* record);
     static QString GetPrivacyStateText(const ST_ItemInfo* record);
     // What tells a privacy row from others of its name: a recent item's
     // target path (a server's /Volumes/ path), a Wi-Fi network's key in the

@@ -193,9 +193,8 @@ void CTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyleOptionViewItem shifted(option);
         shifted.rect.setLeft(cell.left() + d);
         const QString modified = index.data(CTreeModel::kModifiedRole).toString();
-        const QString tail = index.data(CTreeModel::kNameTailRole).toString();
-        if (!tail.isEmpty()) {
-            PaintNameKeepingTail(painter, shifted, index, tail);
+        if (!index.data(CTreeModel::kNameTailRole).toString().isEmpty()) {
+            PaintNameKeepingTail(painter, shifted, index);
         } else if (!modified.isEmpty()) {
             PaintNameAndDate(painter, shifted, index, modified);
         } else if (index.data(Qt::ForegroundRole).isValid()) {
@@ -302,8 +301,8 @@ void CTreeDelegate::PaintNameAndDate(QPainter* painter, const QStyleOptionViewIt
     painter->restore();
 }
 
-QString CTreeDelegate::ElideKeepingTail(const QString& name, const QString& tail, const QFontMetrics& metrics,
-                                        int width)
+QString CTreeDelegate::ElideKeepingTail(const QString& name, const QString& tail, const QString& cutFirst,
+                                        const QFontMetrics& metrics, int width)
 {
     if (metrics.horizontalAdvance(name) <= width) {
         return name;
@@ -319,25 +318,61 @@ QString CTreeDelegate::ElideKeepingTail(const QString& name, const QString& tail
     if (headRoom >= headMinimum) {
         return metrics.elidedText(head, Qt::ElideRight, headRoom) + tail;
     }
-    // The tail does not fit beside it: it shows from its start.
     const QString cutHead = metrics.elidedText(head, Qt::ElideRight, headMinimum);
-    return cutHead + metrics.elidedText(tail, Qt::ElideRight, width - metrics.horizontalAdvance(cutHead));
+    const int tailRoom = width - metrics.horizontalAdvance(cutHead);
+    // The profile's name is cut before what follows it (the install's name),
+    // which tells the rows of two installs apart.
+    const int at = cutFirst.isEmpty() ? -1 : tail.indexOf(cutFirst);
+    if (at >= 0) {
+        const QString before = tail.left(at);
+        const QString after = tail.mid(at + cutFirst.size());
+        const int room = tailRoom - metrics.horizontalAdvance(before) - metrics.horizontalAdvance(after);
+        const QString cut = metrics.elidedText(cutFirst, Qt::ElideRight, room);
+        const QString shown = cutHead + before + cut + after;
+        if (!cut.isEmpty() && metrics.horizontalAdvance(shown) <= width) {
+            return shown;
+        }
+    }
+    // The tail does not fit beside it: it shows from its start.
+    return cutHead + metrics.elidedText(tail, Qt::ElideRight, tailRoom);
 }
 
-void CTreeDelegate::PaintNameKeepingTail(QPainter* painter, const QStyleOptionViewItem& option,
-                                         const QModelIndex& index, const QString& tail) const
+QStyleOptionViewItem CTreeDelegate::NameKeepingTail(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                                    QStyle** style) const
 {
-    // The style draws the row as ever, with a text already cut to fit (its
-    // own cut would take the middle, the profile's name with it).
     QStyleOptionViewItem look(option);
     initStyleOption(&look, index);
     const QWidget* widget = look.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &look, widget);
+    *style = widget ? widget->style() : QApplication::style();
+    const QRect text = (*style)->subElementRect(QStyle::SE_ItemViewItemText, &look, widget);
     // The style keeps a margin on either side of the text.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    look.text = ElideKeepingTail(look.text, tail, QFontMetrics(look.font), text.width() - 2 * margin);
-    style->drawControl(QStyle::CE_ItemViewItem, &look, painter, widget);
+    const int margin = (*style)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    look.text = ElideKeepingTail(look.text, index.data(CTreeModel::kNameTailRole).toString(),
+                                 index.data(CTreeModel::kNameTailCutFirstRole).toString(), QFontMetrics(look.font),
+                                 text.width() - 2 * margin);
+    return look;
+}
+
+void CTreeDelegate::PaintNameKeepingTail(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const
+{
+    // The style draws the row as ever, with a text already cut to fit (its
+    // own cut would take the middle, the profile's name with it).
+    QStyle* style = nullptr;
+    const QStyleOptionViewItem look = NameKeepingTail(option, index, &style);
+    style->drawControl(QStyle::CE_ItemViewItem, &look, painter, look.widget);
+}
+
+QString CTreeDelegate::ShownName(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // The cell as paint() shifts it for a child row.
+    QStyleOptionViewItem shifted(option);
+    shifted.rect.setLeft(option.rect.left() + (index.parent().isValid() ? kChildShift : 0));
+    if (index.data(CTreeModel::kNameTailRole).toString().isEmpty()) {
+        return index.data(Qt::DisplayRole).toString();
+    }
+    QStyle* style = nullptr;
+    return NameKeepingTail(shifted, index, &style).text;
 }
 
 void CTreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

@@ -47,9 +47,16 @@ public:
     // The name as it fits `width` pixels in those metrics, cut so that its
     // tail (its last characters: a browser's row's profile and install)
     // still shows: the text before the tail loses its end first ("HTML5…
-    // (Work)"), down to a quarter of the width; past that the tail loses its
-    // end too ("Downl… (Équipe Zoë 日本 ✓, s…").
-    static QString ElideKeepingTail(const QString& name, const QString& tail, const QFontMetrics& metrics, int width);
+    // (Work)"), down to a quarter of the width; past that the part of the
+    // tail named cutFirst (the profile's name) loses its end, so that the
+    // rest of the tail (the install's name) stays whole ("HTM… (Équipe…,
+    // snap)"), down to the ellipsis alone ("HTM… (…, snap)"); past that the
+    // tail loses its end too.
+    static QString ElideKeepingTail(const QString& name, const QString& tail, const QString& cutFirst,
+                                    const QFontMetrics& metrics, int width);
+    // The name column's text of a row as this delegate paints it in that
+    // option's cell (cut to fit as above where the row's name has a tail).
+    QString ShownName(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 signals:
     void SignalItemClicked(const QModelIndex& index);
@@ -81,8 +88,11 @@ private:
     void PaintNameAndDate(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                           const QString& modified) const;
     // The name column of a row whose name keeps its tail when cut.
-    void PaintNameKeepingTail(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                              const QString& tail) const;
+    void PaintNameKeepingTail(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The style's option for that name cell, with its text cut as it fits
+    // (ElideKeepingTail); *style receives the style that draws it.
+    QStyleOptionViewItem NameKeepingTail(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                         QStyle** style) const;
 
     QLabel* m_pCheckBox;       // owned, never shown; 14 x 14
     QLabel* m_pIconLabel;      // owned, never shown; 32 x 32

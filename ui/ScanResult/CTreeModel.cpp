@@ -200,6 +200,15 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         const QString tail = CDataFactory::BrowserRowTail(object->GetDisplayName(), object->GetItemInfo());
         return tail.isEmpty() ? QVariant() : QVariant(tail);
     }
+    if (node && role == kNameTailCutFirstRole) {
+        const CItemData* object = node.HasRecord() ? node.ExistingObject() : nullptr;
+        if (m_enPage != FIRST_SCAN_PRIVACY || object == nullptr) {
+            return QVariant();
+        }
+        const QString tail = CDataFactory::BrowserRowTail(object->GetDisplayName(), object->GetItemInfo());
+        const QString first = CDataFactory::BrowserRowTailCutFirst(tail, object->GetItemInfo());
+        return first.isEmpty() ? QVariant() : QVariant(first);
+    }
     if (node && role == kModifiedRole) {
         if (CItemData::ShowsFileColumns(m_enPage) || !node.HasRecord() || node.LastUsedDate() <= 0) {
             return QVariant();

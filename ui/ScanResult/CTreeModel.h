@@ -60,6 +60,10 @@ public:
     // whole (CDataFactory::BrowserRowTail: a browser's row's profile and
     // install); none for any other row.
     static constexpr int kNameTailRole = Qt::UserRole + 2;
+    // The part of that tail a cut takes first, so that the rest of it (the
+    // install's name) still shows: the profile's name the user gave it
+    // (CDataFactory::BrowserRowTailCutFirst); none where the tail holds none.
+    static constexpr int kNameTailCutFirstRole = Qt::UserRole + 3;
 
     // `page`: the first-level type of the page that shows the tree.
     explicit CTreeModel(ENFirstLevelScanType page, QObject* parent = nullptr);

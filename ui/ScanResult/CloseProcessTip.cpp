@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,27 +39,25 @@ namespace {
 
 std::atomic<int> g_quitWaitMs{CloseProcessTip::kDefaultQuitWaitMs};
 
-// The names among `names` of which some process of the user still runs: one
-// whose executable bears the name, or runs the application's Linux build
-// (platform::LinuxExecutableOfApp), or, for a browser of Chrome's family,
-// holds its profile's lock.
+// The names among `names` of which some process of the user still runs: a
+// browser of Chrome's family as the privacy page tells it (its profile's
+// lock held, or a process of its builds' executables, by their paths:
+// platform::ChromeBrowserRuns), any other application by its executable's
+// name.
 QSet<QString> StillRunning(const QSet<QString>& names)
 {
-    QHash<QString, QString> linuxBuilds;  // executable path -> application name
-    for (const QString& name : names) {
-        const std::string path = platform::LinuxExecutableOfApp(name.toUtf8().toStdString());
-        if (!path.empty()) {
-            linuxBuilds.insert(QFile::decodeName(QByteArray::fromStdString(path)), name);
-        }
-    }
     QSet<QString> running;
-    // A browser of Chrome's family runs while its profile's lock is held.
+    QSet<QString> byName;
     for (const QString& name : names) {
         platform::ChromeBrowser browser;
-        if (platform::ChromeBrowserOfName(name.toUtf8().toStdString(), &browser) &&
-            platform::ChromeBrowserProfileInUse(browser, platform::HomeDir())) {
+        if (!platform::ChromeBrowserOfName(name.toUtf8().toStdString(), &browser)) {
+            byName.insert(name);
+        } else if (platform::ChromeBrowserRuns(browser, platform::HomeDir())) {
             running.insert(name);
         }
+    }
+    if (byName.isEmpty()) {
+        return running;
     }
     const long uid = static_cast<long>(getuid());
     for (const platform::ProcessInfo& process : platform::RunningProcesses()) {
@@ -68,12 +65,8 @@ QSet<QString> StillRunning(const QSet<QString>& names)
             continue;  // exited (a zombie has no executable any more) or not ours to end
         }
         const QString name = QFile::decodeName(QByteArray::fromStdString(process.exeName));
-        if (names.contains(name)) {
+        if (byName.contains(name)) {
             running.insert(name);
-        }
-        const auto build = linuxBuilds.constFind(QFile::decodeName(QByteArray::fromStdString(process.exePath)));
-        if (build != linuxBuilds.constEnd()) {
-            running.insert(build.value());
         }
     }
     return running;

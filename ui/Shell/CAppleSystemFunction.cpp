@@ -306,14 +306,6 @@ bool CAppleSystemFunction::CheckProcessRunning(std::string name, const ENProcess
     });
 }
 
-bool CAppleSystemFunction::CheckExecutablePathRunning(const std::string& path)
-{
-    if (path.empty()) {
-        return false;
-    }
-    return AnyProcessOfUser([&path](const platform::ProcessInfo& process) { return process.exePath == path; });
-}
-
 bool CAppleSystemFunction::CheckAppAuthority()
 {
     const std::string safari = platform::HomeDir() + "/Library/Safari";

@@ -88,10 +88,6 @@ public:
     // never looked at: they neither hold this user's files nor answer to
     // this user's requests.
     bool CheckProcessRunning(std::string name, const ENProcessType& type);
-    // The same rule for a program known by its full executable path
-    // ("/opt/google/chrome/chrome"): a running process of this user whose
-    // executable path equals path exactly. An empty path never runs.
-    bool CheckExecutablePathRunning(const std::string& path);
     // The matching rule of CheckProcessRunning for one path.
     static bool MatchProcessPath(const std::string& path, const std::string& name, ENProcessType type);
 

@@ -21,6 +21,14 @@
 // of places says how its browser is known instead (InstallProcessesOf). The
 // executables are a second sign.
 //
+// A process is the browser by its executable's path alone: one of the
+// table of the builds' executables (ChromeBrowserExecutables), where the
+// packages install them under the system root (SysPath: "/" on a real
+// system; under a test's system root its look-alike installs count, the
+// machine's own browser does not). Never by its name, which any program of
+// the user may take: a copy of sleep named "Chromium" is no browser, and
+// Quit never ends it.
+//
 // Nothing is cached; thread-safe.
 #pragma once
 
@@ -38,23 +46,24 @@ const char* ChromeBrowserName(ChromeBrowser browser);
 // any other name.
 bool ChromeBrowserOfName(const std::string& name, ChromeBrowser* browser);
 
-// Debian's Chromium: the executable its launcher runs.
+// Debian's Chromium: the executable its launcher runs, as the package
+// installs it (on this machine, not under the system root).
 inline constexpr const char* kLinuxChromiumExecutable = "/usr/lib/chromium/chromium";
-// The executable of the browser's Linux build.
+// The executable of the browser's Linux build, as its package installs it
+// (not under the system root).
 const char* ChromeBrowserLinuxExecutable(ChromeBrowser browser);
 
 // How the running browser of one install is known, and so which process
 // holds its profile's lock.
 struct ChromeInstallProcesses {
-  // Executables its browser runs as, full paths as /proc/PID/exe reads them
-  // ("/usr/lib/chromium/chromium").
+  // Executables its browser runs as, full paths as /proc/PID/exe reads them,
+  // under the system root ("/usr/lib/chromium/chromium" on a real system).
   std::vector<std::string> executablePaths;
-  // Executable file names, in any folder (the macOS bundles' "Chromium").
-  std::vector<std::string> executableNames;
-  // Executables of a snap, "/snap/<snap>/<revision>/<inside>" for any
-  // revision ({"chromium", "usr/lib/chromium-browser/chrome"}).
+  // Executables of a snap, "<snaps>/<snap>/<revision>/<inside>" for any
+  // revision: folder is "<snaps>/<snap>", the snaps' folder under the
+  // system root ({"/snap/chromium", "usr/lib/chromium-browser/chrome"}).
   struct SnapExecutable {
-    std::string snap;
+    std::string folder;
     std::string inside;
   };
   std::vector<SnapExecutable> snapExecutables;
@@ -68,10 +77,13 @@ struct ChromeInstallProcesses {
   long owner = -1;
 };
 
-// The executables of the browser's builds: its macOS bundle's name, the
-// Linux packages' paths (Google Chrome's stable, beta and unstable builds in
-// /opt/google; Debian's Chromium) and the snap's. A process of the user with
-// one of them is the browser running (ChromeBrowserRuns), and Quit ends it.
+// The executables of the browser's Linux builds, one table: Google Chrome's
+// stable, beta and unstable packages (/opt/google/chrome/chrome,
+// /opt/google/chrome-beta/chrome, /opt/google/chrome-unstable/chrome);
+// Debian's Chromium (/usr/lib/chromium/chromium) and the snap's
+// (/snap/chromium/<revision>/usr/lib/chromium-browser/chrome), each under
+// the system root. A process of the user with one of them is the browser
+// running (ChromeBrowserRuns), and Quit ends it.
 ChromeInstallProcesses ChromeBrowserExecutables(ChromeBrowser browser);
 // The family's executables, both browsers', the same for every install
 // outside a sandbox (a browser of the family started on the other's profile
@@ -81,9 +93,12 @@ ChromeInstallProcesses ChromeFamilyProcesses();
 ChromeInstallProcesses FlatpakInstallProcesses(const std::string& appId);
 
 // Whether the executable path (as /proc/PID/exe reads it) is one the
-// install's browser runs as: one of its paths, a file of one of its names
-// in any folder, or one of its snap's at any revision.
+// install's browser runs as: one of its paths, or one of its snap's at any
+// revision. Exactly: no name in another folder, no helper beside it.
 bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::string& exePath);
+// The same for the executables of the browser's builds
+// (ChromeBrowserExecutables).
+bool IsChromeBrowserExecutable(ChromeBrowser browser, const std::string& exePath);
 
 // How the browser of one install of the table of places is known: a
 // Flatpak's by its application's scope (the place's flatpakAppId), every
@@ -148,8 +163,8 @@ bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place);
 // Whether the browser runs on the home: a user-data folder of the home in
 // use, or a process of the home's owner (whoever asks: root too counts that
 // user's alone; the calling file-system user when the home cannot be
-// looked at) whose executable is the browser's (by name, or its Linux
-// build's path).
+// looked at) whose executable is one of the browser's builds' (by its
+// path, never its name).
 bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home);
 
 // Asks the browser to end: SIGTERM to the home owner's processes of its

@@ -104,7 +104,7 @@ void KeepHomeBaseFolderVariables();
 void ForgetKeptHomeBaseFolderVariables();
 
 // Google Chrome for Linux's executable: a process of the user with this
-// executable path is Chrome running (ChromeFamily.h).
+// executable path (under the system root) is Chrome running (ChromeFamily.h).
 inline constexpr const char* kLinuxChromeExecutable = "/opt/google/chrome/chrome";
 
 // The installs of the browsers of Chrome's family (Google Chrome and

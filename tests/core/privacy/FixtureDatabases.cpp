@@ -540,6 +540,11 @@ void MakeChromeUserDataCopies(const std::string& userData, const std::string& pr
     if (!ec) fs::copy(ChromiumFile(copy.fixture), profile + "/" + copy.folder, fs::copy_options::recursive, ec);
     if (ec) throw std::runtime_error(std::string("cannot copy ") + copy.folder + ": " + ec.message());
   }
+  // What the network remembers of the sites visited over HTTPS, in the
+  // network service's folder as today's browser keeps it, and the
+  // compression dictionary a site gave.
+  MakeChromeNetworkMemory(profile + "/Network");
+  MakeChromeSharedDictionary(profile);
   // Safe Browsing's record of the last download (a protocol buffer this
   // Chromium build, without Safe Browsing's service, does not write):
   // written here, naming the download's address.
@@ -547,6 +552,47 @@ void MakeChromeUserDataCopies(const std::string& userData, const std::string& pr
                      std::string("\x0a\x3a\x08\x01\x12\x36", 6) +
                          "https://download-metadata-secret.example/download-secret.bin");
 }
+
+void MakeChromeNetworkMemory(const std::string& folder) {
+  // As Chromium made them (dumped and loaded again), each database with
+  // the journal of its last write.
+  const struct {
+    const char* name;
+    const char* lastWrite;
+  } databases[] = {
+      {"Reporting and NEL", "UPDATE nel_policies SET last_access_us_since_epoch = last_access_us_since_epoch + 1;"},
+      // A write that changes the row and one that puts it back (a write of
+      // the same bytes changes no page).
+      {"Trust Tokens",
+       "UPDATE trust_tokens_toplevel_config SET proto = proto || x'00';"
+       " UPDATE trust_tokens_toplevel_config SET proto = substr(proto, 1, length(proto) - 1);"},
+  };
+  for (const auto& db : databases) {
+    MakeDatabase(folder + "/" + db.name, testenv::ReadFile(ChromiumFile(std::string(db.name) + ".sql")));
+    KeepJournalOfLastWrite(folder + "/" + db.name, db.lastWrite);
+  }
+  const std::string state = testenv::ReadFile(ChromiumFile(kChromeNetworkStateFile));
+  testenv::WriteFile(folder + "/" + kChromeNetworkStateFile, state);
+  // The copies a write of it cut short leaves (Chromium's and Google
+  // Chrome's names), and one of another file beside it, which stays.
+  for (const char* copy : kChromeNetworkStateCopies) testenv::WriteFile(folder + "/" + copy, state);
+  testenv::WriteFile(folder + "/" + kChromeOtherWriteCopy, "{\"sts\": []}");
+}
+
+void MakeChromeSharedDictionary(const std::string& profile) {
+  const std::string folder = profile + "/Shared Dictionary";
+  MakeDatabase(folder + "/db", testenv::ReadFile(ChromiumFile("Shared Dictionary/db.sql")));
+  KeepJournalOfLastWrite(folder + "/db", "UPDATE dictionaries SET last_used_time = last_used_time + 1;");
+  std::error_code ec;
+  fs::create_directories(folder + "/cache", ec);
+  if (!ec) fs::copy(ChromiumFile("Shared Dictionary/cache"), folder + "/cache", fs::copy_options::recursive, ec);
+  if (ec) throw std::runtime_error("cannot copy the shared dictionary's cache: " + ec.message());
+}
+
+const char* const kChromeNetworkStateFile = "Network Persistent State";
+const char* const kChromeNetworkStateCopies[2] = {".org.chromium.Chromium.Network Persistent State.m1rniD",
+                                                  ".com.google.Chrome.Network Persistent State.Q7bX2a"};
+const char* const kChromeOtherWriteCopy = ".org.chromium.Chromium.TransportSecurity.Zx81Qa";
 
 void MakeChromiumSecondProfile(const std::string& userData) {
   const std::string profile = userData + "/Profile 1";
@@ -588,7 +634,11 @@ std::vector<std::string> ChromeMarkers(int kind) {
               // notification a site's service worker showed: its origin,
               // title, body and tag.
               "http_opfs-secret.localhost", "opfs-secret-content", "http_notify-secret.localhost",
-              "notify-title-secret", "notify-body-secret", "notify-tag-secret"};
+              "notify-title-secret", "notify-body-secret", "notify-tag-secret",
+              // The compression dictionary a site gave: its site, its id,
+              // the addresses it matches, its bytes.
+              "dictionary-site-secret.example", "dictionary-id-secret", "compressed-secret",
+              "dictionary-body-secret"};
     case 3002:  // autofill values
       return {"autofill-secret@example.com", "autocomplete-secret-login", "autocomplete-secret-query"};
     case 3003:  // last session
@@ -604,7 +654,13 @@ std::vector<std::string> ChromeMarkers(int kind) {
               // The search engine Chromium made from the site's search form.
               "site-search-secret.localhost"};
     case 3005:  // cookies
-      return {"cookie-secret-value"};
+      return {"cookie-secret-value",
+              // What the network remembers of the sites: a Network Error
+              // Logging policy and its report endpoint, a server with its
+              // alternative service, a Private State Token query's site and
+              // issuer.
+              "nel-site-secret.example", "nel-report-secret.example", "altsvc-site-secret.example",
+              "pst-toplevel-secret.example", "pst-issuer-secret.example"};
     case 3006:  // download history
       return {"chrome-download-secret.zip", "download-chain-secret.example", "download-site-secret.example",
               // The copies Chromium restores the list from.

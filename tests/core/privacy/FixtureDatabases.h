@@ -115,9 +115,26 @@ void MakeAnotherChromeProfile(const std::string& profile, const std::string& cac
 // WebStorage/QuotaManager (with a storage bucket), a site's service worker
 // (Service Worker/Database and ScriptCache) with the Cache API's
 // Service Worker/CacheStorage, a site's origin-private file (File System),
-// a notification a site showed (Platform Notifications), shared_proto_db
-// and DownloadMetadata ...
+// a notification a site showed (Platform Notifications), the network's
+// memory of the sites in Network/ and the shared dictionary (below),
+// shared_proto_db and DownloadMetadata ...
 void MakeChromeUserDataCopies(const std::string& userData, const std::string& profile);
+// ... what the network remembers of the sites Chromium 156 visited over
+// HTTPS, in folder (the profile's "Network", or the profile itself as a
+// profile whose network data were not moved keeps it): "Reporting and NEL"
+// (a site's Network Error Logging policy and its report endpoint) and
+// "Trust Tokens" (a site's Private State Token query), each with the
+// journal of its last write, "Network Persistent State" (a server with its
+// alternative service, broken), two copies of it a write cut short left
+// (kChromeNetworkStateCopies) and a copy of another file
+// (kChromeOtherWriteCopy) ...
+void MakeChromeNetworkMemory(const std::string& folder);
+extern const char* const kChromeNetworkStateFile;
+extern const char* const kChromeNetworkStateCopies[2];
+extern const char* const kChromeOtherWriteCopy;
+// ... the compression dictionary a site gave, in the profile's "Shared
+// Dictionary" (db, with the journal of its last write, and cache/) ...
+void MakeChromeSharedDictionary(const std::string& profile);
 // ... the session (Sessions/, Sessions_Encrypted/, with legacy the
 // single files too) ...
 void MakeChromeSession(const std::string& profile, bool legacy);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <LookAlikeBrowser.h>
 #include <NamedProcess.h>
 #include <OtherUser.h>
 #include <RealChromium.h>
@@ -100,6 +101,10 @@ class GoogleTest : public ::testing::Test {
     for (const char* db : {"File System/Origins", "File System/000/t/Paths", "Platform Notifications"})
       for (const char* name : {"CURRENT", "MANIFEST-000001", "000003.log"}) files.insert(profile + "/" + db + "/" + name);
     files.insert(profile + "/File System/000/t/00/00000001");
+    // The cache of the compression dictionary a site gave (its database is
+    // not counted: the browser makes it anew at each start).
+    for (const char* file : {"index", "index-dir/the-real-index", "6bef0e7df032067b_0"})
+      files.insert(profile + "/Shared Dictionary/cache/" + file);
     return files;
   }
 
@@ -177,7 +182,8 @@ class GoogleTest : public ::testing::Test {
       case FOURTH_SCAN_HTML5_STORAGE:
         tops = {RelativeCache("Cache"),     RelativeCache("Code Cache"), Relative("Local Storage"),
                 Relative("Session Storage"), Relative("IndexedDB"),      Relative("WebStorage"),
-                Relative("Service Worker"),  Relative("File System"),    Relative("Platform Notifications")};
+                Relative("Service Worker"),  Relative("File System"),    Relative("Platform Notifications"),
+                Relative("Shared Dictionary")};
         break;
       case FOURTH_SCAN_AUTOFILL_VALUES:
         database("Web Data");
@@ -196,6 +202,12 @@ class GoogleTest : public ::testing::Test {
         break;
       case FOURTH_SCAN_COOKIES:
         database("Network/Cookies");
+        // The network's memory of the sites, whole, with the copies of its
+        // JSON file.
+        database("Network/Reporting and NEL");
+        database("Network/Trust Tokens");
+        tops.push_back(Relative(std::string("Network/") + kChromeNetworkStateFile));
+        for (const char* copy : kChromeNetworkStateCopies) tops.push_back(Relative(std::string("Network/") + copy));
         break;
       case FOURTH_SCAN_DOWNLOAD_HISTORY:
         database("History");
@@ -382,7 +394,8 @@ TEST_F(GoogleTest, EachEraseTakesItsKindAndNothingElse) {
       ASSERT_FALSE(holders.empty()) << text << " is not in the fixture";
     }
     for (const char* journal : {"History-journal", "Top Sites-journal", "Favicons-journal", "Network/Cookies-journal",
-                                "Web Data-journal"}) {
+                                "Web Data-journal", "Network/Reporting and NEL-journal", "Network/Trust Tokens-journal",
+                                "Shared Dictionary/db-journal"}) {
       ASSERT_GT(testenv::ReadFile(Profile() + "/" + journal).size(), 0u) << journal << " keeps no old pages";
     }
     EXPECT_EQ(Clean(c.kind), 0);
@@ -504,12 +517,14 @@ TEST_F(GoogleTest, MissingDatabasesAreNothingToEraseAndBrokenOnesFail) {
 // alone, marked as such, and those go.
 TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
   MakeProfile();
-  NamedProcess helper(env.root() + "/bin", "Google Chrome Helper");
-  ASSERT_TRUE(helper.running());
+  NamedProcess helper(testenv::LookAlikeBrowserFolder(platform::ChromeBrowser::kGoogleChrome),
+                      "chrome_crashpad_handler");
+  NamedProcess named(env.root() + "/bin", "Google Chrome");
+  ASSERT_TRUE(helper.running() && named.running());
   RecordingCallback withHelper;
-  EXPECT_EQ(Kinds(Scan(withHelper)).size(), 6u) << "a helper is not Chrome";
+  EXPECT_EQ(Kinds(Scan(withHelper)).size(), 6u) << "a helper, or a program named like it, is not Chrome";
 
-  NamedProcess chrome(env.root() + "/bin", "Google Chrome");
+  testenv::LookAlikeBrowser chrome(platform::ChromeBrowser::kGoogleChrome);
   ASSERT_TRUE(chrome.running());
   RecordingCallback callback;
   const std::vector<Found> items = Scan(callback);
@@ -667,26 +682,34 @@ TEST_F(GoogleTest, TheMacProfileIsAnInstallOfItsOwn) {
   EXPECT_TRUE(Kinds(Scan(after)).empty());
 }
 
-// A process of the user whose executable is /opt/google/chrome/chrome is
-// Chrome running, as "Google Chrome" is; its helpers and look-alikes at
-// other paths are not. The process list is the test's own.
+// A process of the user whose executable is one of Chrome's builds'
+// (/opt/google/chrome/chrome, -beta, -unstable, under the system root) is
+// Chrome running; its helpers, look-alikes at other paths, the machine's own
+// Chrome outside the system root, a program that only bears its name and
+// one whose command line alone names the build (its executable cannot be
+// read) are not. The process list is the test's own.
 TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
   MakeProfile();
   struct Case {
-    const char* exePath;
-    const char* cmdlinePath;
+    std::string exePath;
+    std::string cmdlinePath;
     bool running;
   };
+  const std::string root = env.sysroot();
   const Case cases[] = {
-      {"/opt/google/chrome/chrome", "", true},
-      {"", "/opt/google/chrome/chrome", true},  // exe unreadable: its command line names it
-      {"/opt/google/chrome/chrome_crashpad_handler", "", false},
-      {"/opt/google/chrome/chrome-sandbox", "", false},
+      {root + "/opt/google/chrome/chrome", "", true},
+      {root + "/opt/google/chrome-beta/chrome", "", true},
+      {root + "/opt/google/chrome-unstable/chrome", "", true},
+      {"", root + "/opt/google/chrome/chrome", false},
+      {root + "/opt/google/chrome/chrome_crashpad_handler", "", false},
+      {root + "/opt/google/chrome/chrome-sandbox", "", false},
+      {"/opt/google/chrome/chrome", "", false},
       {"/home/tester/opt/google/chrome/chrome", "", false},
+      {root + "/Applications/Google Chrome.app/Contents/MacOS/Google Chrome", "", false},
       {"/usr/bin/chromium", "", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.exePath) + c.cmdlinePath);
+    SCOPED_TRACE(c.exePath + " " + c.cmdlinePath);
     platform::ProcessInfo process;
     process.pid = 424242;
     process.exePath = c.exePath;
@@ -825,13 +848,13 @@ TEST_F(ChromiumTest, ItsProfileIsReadAsItemsOfItsOwn) {
 }
 
 // Its lock decides whether Chromium runs on the profile: held by a browser
-// of the family running on this host (here a process whose executable is
-// named "Chromium", seen only through the lock: the running check's process
-// list is empty) or another host's, every kind but the caches is left
-// unread and refused, changing nothing; a stale lock is no browser.
+// of the family running on this host (here a process of Debian's
+// Chromium's executable, seen only through the lock: the running check's
+// process list is empty) or another host's, every kind but the caches is
+// left unread and refused, changing nothing; a stale lock is no browser.
 TEST_F(ChromiumTest, TheProfileLockHoldsEveryKindButTheCaches) {
   MakeChromium();
-  NamedProcess holder(env.root() + "/bin", "Chromium");
+  testenv::LookAlikeBrowser holder(platform::ChromeBrowser::kChromium);
   ASSERT_TRUE(holder.running());
   platform::SetProcessListSource([] { return std::vector<platform::ProcessInfo>(); });
   const struct {
@@ -915,7 +938,7 @@ TEST_F(ChromiumTest, OnlyABrowserOfTheFamilyHoldsTheLock) {
   std::unique_ptr<testenv::RealChromium> chromium;
   Row browser{"Debian's Chromium", -1, "", true};
   if (!testenv::RealChromium::Available()) {
-    browser.skipped = std::string(platform::kLinuxChromiumExecutable) + " is missing (Debian's chromium)";
+    browser.skipped = testenv::RealChromium::Why();
   } else {
     chromium = std::make_unique<testenv::RealChromium>(env.root() + "/chromium-run");
     ASSERT_TRUE(chromium->Locked()) << "Chromium did not start and lock its own profile";
@@ -981,6 +1004,10 @@ const char* const kChromiumTexts[] = {
 // keeps its own.
 TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
   MakeBothProfiles();
+  // The network's memory of the sites at the profile's top too, where
+  // Debian's Chromium run as root keeps it (and in Network/, as the
+  // fixture's profile has it).
+  MakeChromeNetworkMemory(ChromiumProfile());
   const Listing before = Snapshot(env.home());
   std::vector<std::string> gone(std::begin(kChromiumTexts), std::end(kChromiumTexts));
   gone.insert(gone.end(), std::begin(kChromiumEngagedHosts), std::end(kChromiumEngagedHosts));
@@ -1003,6 +1030,62 @@ TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
   EXPECT_TRUE(FileContains(ChromiumProfile() + "/Web Data", "duckduckgo.com"));
   EXPECT_TRUE(FileContains(UserData() + "/Local State", "\"Work\""));
   EXPECT_TRUE(ScanChromium().empty());
+}
+
+// What the network remembers of the sites Chromium visited (their Network
+// Error Logging policies, their servers' alternative services, their
+// Private State Token queries), in Network/ and at the profile's top, goes
+// with the cookies alone, whole, with the databases' journals and the
+// copies of the JSON file a cut-short write left (never a copy of another
+// file); the compression dictionary a site gave goes with the HTML5
+// storage alone. The bookmarks, the saved logins, the settings and the
+// list of the profiles stay byte for byte. Neither store is counted: the
+// browser makes them anew at each start.
+TEST_F(ChromiumTest, TheNetworksMemoryGoesWithTheCookiesAndTheDictionaryWithTheStorage) {
+  MakeChromium();
+  MakeChromiumSecondProfile(UserData());
+  MakeChromeNetworkMemory(ChromiumProfile());
+  const int storage = static_cast<int>(StorageFiles(ChromiumProfile(), ChromiumCaches()).size());
+  EXPECT_EQ(Kinds(ScanChromium(), "chromium/Default"),
+            (std::vector<std::pair<int, int>>{{3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
+  const std::vector<std::string> kept = {"Default/Bookmarks", "Default/Login Data", "Default/Preferences",
+                                         "Default/Secure Preferences", "Local State"};
+  const Listing before = Snapshot(UserData());
+  for (const std::string& text : ChromeMarkers(FOURTH_SCAN_COOKIES))
+    ASSERT_FALSE(Holding(before, text).empty()) << text << " not in the fixture";
+
+  // The cookies: their rows, and the network's memory in both places.
+  std::set<std::string> taken = {"Default/Network/Cookies", "Default/Network/Cookies-journal"};
+  for (const char* folder : {"Default/Network/", "Default/"}) {
+    for (const char* db : {"Reporting and NEL", "Trust Tokens"})
+      for (const char* side : {"", "-journal"}) taken.insert(folder + std::string(db) + side);
+    taken.insert(folder + std::string(kChromeNetworkStateFile));
+    for (const char* copy : kChromeNetworkStateCopies) taken.insert(folder + std::string(copy));
+  }
+  for (const std::string& entry : taken)
+    if (entry.find("Cookies") == std::string::npos) ASSERT_TRUE(before.count(entry)) << entry;
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_COOKIES), 0);
+  const Listing afterCookies = Snapshot(UserData());
+  EXPECT_EQ(Changed(before, afterCookies), taken);
+  for (const std::string& entry : taken)
+    if (entry.find("Cookies") == std::string::npos) EXPECT_FALSE(afterCookies.count(entry)) << entry << " stayed";
+  for (const char* folder : {"Default/Network/", "Default/"})
+    EXPECT_TRUE(afterCookies.count(folder + std::string(kChromeOtherWriteCopy))) << folder;
+  for (const std::string& text : ChromeMarkers(FOURTH_SCAN_COOKIES))
+    EXPECT_TRUE(Holding(afterCookies, text).empty()) << text << " still readable";
+  for (const std::string& text : ChromeMarkers(FOURTH_SCAN_HTML5_STORAGE))
+    EXPECT_EQ(Holding(afterCookies, text), Holding(before, text)) << text;
+
+  // The HTML5 storage: the dictionary with its database and its cache.
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_HTML5_STORAGE), 0);
+  const Listing afterStorage = Snapshot(UserData());
+  EXPECT_FALSE(testenv::Exists(ChromiumProfile() + "/Shared Dictionary"));
+  for (const char* text : {"dictionary-site-secret.example", "dictionary-id-secret", "dictionary-body-secret"})
+    EXPECT_TRUE(Holding(afterStorage, text).empty()) << text << " still readable";
+  for (const std::string& file : kept) EXPECT_EQ(Bytes(afterStorage, file), Bytes(before, file)) << file;
+  // Nothing is left to list of either kind.
+  const std::vector<std::pair<int, int>> left = Kinds(ScanChromium(), "chromium/Default");
+  for (const auto& kind : left) EXPECT_TRUE(kind.first != 3005 && kind.first != 3001) << kind.first;
 }
 
 // Where the machine has Debian's Chromium: after every kind of both
@@ -1073,8 +1156,9 @@ TEST_F(ChromiumTest, EveryInstallIsReadAndErasedWhereItKeepsItsProfiles) {
   for (platform::ChromeBrowser browser : {platform::ChromeBrowser::kGoogleChrome, platform::ChromeBrowser::kChromium}) {
     const ENThirdLevelScanType third =
         browser == platform::ChromeBrowser::kChromium ? THIRD_SCAN_CHROMIUM : THIRD_SCAN_CHROME;
-    NamedProcess holder(env.root() + "/bin",
-                        browser == platform::ChromeBrowser::kChromium ? "Google Chrome" : "Chromium");
+    testenv::LookAlikeBrowser holder(browser == platform::ChromeBrowser::kChromium
+                                         ? platform::ChromeBrowser::kGoogleChrome
+                                         : platform::ChromeBrowser::kChromium);
     ASSERT_TRUE(holder.running());
     for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(browser, env.home())) {
       SCOPED_TRACE(place.id);

@@ -26,6 +26,7 @@
 #include <platform/UnfinishedEraseRecord.h>
 
 #include <LogCapture.h>
+#include <LookAlikeBrowser.h>
 #include <NamedProcess.h>
 #include <ProbeKilledAtStep.h>
 #include <TestEnv.h>
@@ -337,8 +338,8 @@ TEST_F(InterruptedEraseTest, AnEraseOnAReadOnlyOrFullStateFolderSaysWhy) {
 TEST_F(InterruptedEraseTest, AnEraseRefusedBeforeAnyChangeLeavesTheRecordAsItWas) {
   MakeChromeHistory();
   // A browser of the family holds both profiles: their locks name this
-  // host and a process whose executable is Chromium's.
-  testenv::NamedProcess browser(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
+  // host and a process whose executable is Debian's Chromium's.
+  testenv::LookAlikeBrowser browser(platform::ChromeBrowser::kChromium);
   ASSERT_TRUE(browser.running());
   char host[256] = {};
   ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);

@@ -11,6 +11,7 @@
 #include "CommonTools.h"
 #include "FakeNetworkManager.h"
 #include "FixtureDatabases.h"
+#include "LookAlikeBrowser.h"
 #include "NamedProcess.h"
 #include "PlistSettings.h"
 #include "Privacy2Fixture.h"
@@ -153,14 +154,21 @@ protected:
         ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
     }
 
-    // Google Chrome runs from its bundle while the scan starts; "Ignore" at
-    // the scan's prompt. The program runs until the returned object goes.
+    // A process of the browser's Linux package (under the fixture's system
+    // root), once the running checks see it. It runs until the returned
+    // object goes.
+    static std::unique_ptr<testenv::NamedProcess> StartBrowser(platform::ChromeBrowser browser)
+    {
+        auto process = std::make_unique<testenv::LookAlikeBrowser>(browser);
+        EXPECT_TRUE(process->running());
+        EXPECT_TRUE(WaitUntil([browser] { return platform::ChromeBrowserRuns(browser, platform::HomeDir()); }));
+        return process;
+    }
+    // Google Chrome runs while the scan starts; "Ignore" at the scan's
+    // prompt. The program runs until the returned object goes.
     std::unique_ptr<testenv::NamedProcess> ScanWhileChromeRuns()
     {
-        auto chrome = std::make_unique<testenv::NamedProcess>(
-            env.root() + "/Applications/Google Chrome.app/Contents/MacOS", "Google Chrome");
-        EXPECT_TRUE(chrome->running());
-        EXPECT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+        auto chrome = StartBrowser(platform::ChromeBrowser::kGoogleChrome);
         PromptSeen scanPrompt;
         AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
         ScanAndWait();
@@ -365,7 +373,7 @@ TEST_F(PrivacyEndToEnd, AnEraseTakesEveryTickedKindAndLeavesTheUntickedOne)
     EXPECT_FALSE(module->GetScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean_details"))->isHidden());
 }
 
-TEST_F(PrivacyEndToEnd, ARunningBrowserIsQuitByItsExactNameBeforeItsDataIsErased)
+TEST_F(PrivacyEndToEnd, ARunningBrowserIsQuitByItsExecutableBeforeItsDataIsErased)
 {
     ScanAndWait();
     CItemData* history = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
@@ -373,13 +381,14 @@ TEST_F(PrivacyEndToEnd, ARunningBrowserIsQuitByItsExactNameBeforeItsDataIsErased
     ASSERT_EQ(history->GetItems(), 4);
     ClickBox(SelectAllBox(module->GetScanResult()));
 
-    // Chrome starts meanwhile, beside a helper whose name only begins alike.
-    const std::string macos = env.root() + "/Applications/Google Chrome.app/Contents/MacOS";
-    testenv::NamedProcess chrome(macos, "Google Chrome");
-    testenv::NamedProcess helper(macos, "Google Chrome Helper");
-    ASSERT_TRUE(chrome.running());
+    // Chrome starts meanwhile, beside its helper, and a program of the
+    // user's that bears Chrome's name.
+    const std::unique_ptr<testenv::NamedProcess> chrome = StartBrowser(platform::ChromeBrowser::kGoogleChrome);
+    testenv::NamedProcess helper(testenv::LookAlikeBrowserFolder(platform::ChromeBrowser::kGoogleChrome),
+                                 "chrome_crashpad_handler");
+    testenv::NamedProcess named(env.root() + "/Applications/Google Chrome.app/Contents/MacOS", "Google Chrome");
     ASSERT_TRUE(helper.running());
-    ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+    ASSERT_TRUE(named.running());
 
     const viewtest::PatientQuit patient;
     PromptSeen seen;
@@ -387,8 +396,9 @@ TEST_F(PrivacyEndToEnd, ARunningBrowserIsQuitByItsExactNameBeforeItsDataIsErased
     EraseAndWait();
     EXPECT_EQ(seen.shown, 1);
     EXPECT_EQ(seen.apps, QStringList{QStringLiteral("/Applications/Google Chrome.app")});
-    EXPECT_EQ(chrome.WaitForEnd(), SIGTERM);
+    EXPECT_EQ(chrome->WaitForEnd(), SIGTERM);
     EXPECT_FALSE(helper.Ended());
+    EXPECT_FALSE(named.Ended()) << "a program named like Chrome was quit";
     // The erase waited for Chrome to exit: the kinds Chrome holds open were
     // erased, none failed for a running browser.
     EXPECT_EQ(Root()->GetFailedCount(), 0);
@@ -528,17 +538,14 @@ TEST_F(PrivacyEndToEnd, WhatChromeHoldsIsNotErasedWhenItStartedAfterTheScan)
     const int chromeEntries = Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME});
     ASSERT_EQ(chromeEntries, 28);
     const privacytest::Listing profile = HeldByChrome();
-    const std::string macos = env.root() + "/Applications/Google Chrome.app/Contents/MacOS";
-    testenv::NamedProcess chrome(macos, "Google Chrome");
-    ASSERT_TRUE(chrome.running());
-    ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+    const std::unique_ptr<testenv::NamedProcess> chrome = StartBrowser(platform::ChromeBrowser::kGoogleChrome);
 
     TickChrome();
     PromptSeen erasePrompt;
     AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
     EraseAndWait();
     EXPECT_EQ(erasePrompt.apps, QStringList{QStringLiteral("/Applications/Google Chrome.app")});
-    EXPECT_FALSE(chrome.Ended());
+    EXPECT_FALSE(chrome->Ended());
 
     EXPECT_EQ(privacytest::Changed(profile, HeldByChrome()), std::set<std::string>{});
     EXPECT_EQ(SizeBelow(ChromeCaches()), 0) << "the cache folders may still go";
@@ -633,13 +640,10 @@ TEST_F(PrivacyEndToEnd, TheNotesNameTheBrowsersThatRan)
         std::unique_ptr<testenv::NamedProcess> holder;
         ::unlink(lock.c_str());
         if (c.chrome) {
-            chromeProcess = std::make_unique<testenv::NamedProcess>(
-                env.root() + "/Applications/Google Chrome.app/Contents/MacOS", "Google Chrome");
-            ASSERT_TRUE(chromeProcess->running());
-            ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+            chromeProcess = StartBrowser(platform::ChromeBrowser::kGoogleChrome);
         }
         if (c.chromium) {
-            holder = std::make_unique<testenv::NamedProcess>(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
+            holder = std::make_unique<testenv::LookAlikeBrowser>(platform::ChromeBrowser::kChromium);
             ASSERT_TRUE(holder->running());
             holdLock(*holder);
         }
@@ -665,7 +669,7 @@ TEST_F(PrivacyEndToEnd, TheNotesNameTheBrowsersThatRan)
     // its caches asks nothing, and the scan after it reads what Chromium
     // held, unticked.
     privacytest::MakeChromeStorage(chromiumProfile, chromiumCaches);
-    auto holder = std::make_unique<testenv::NamedProcess>(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
+    auto holder = std::make_unique<testenv::LookAlikeBrowser>(platform::ChromeBrowser::kChromium);
     ASSERT_TRUE(holder->running());
     holdLock(*holder);
     PromptSeen scanPrompt;
@@ -703,14 +707,12 @@ TEST_F(PrivacyEndToEnd, WhatARunningBrowserHoldsIsKeptAndItsMarkSaysToQuitIt)
     CItemData* browsing = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
     ASSERT_NE(browsing, nullptr);
 
-    testenv::NamedProcess chrome(env.root() + "/Applications/Google Chrome.app/Contents/MacOS", "Google Chrome");
-    ASSERT_TRUE(chrome.running());
-    ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+    const std::unique_ptr<testenv::NamedProcess> chrome = StartBrowser(platform::ChromeBrowser::kGoogleChrome);
     PromptSeen erasePrompt;
     AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
     EraseOnly({browsing});
     EXPECT_EQ(erasePrompt.shown, 1);
-    EXPECT_FALSE(chrome.Ended());
+    EXPECT_FALSE(chrome->Ended());
     EXPECT_EQ(CountRows(history, "urls"), urls) << "nothing erased under a running Chrome";
 
     browsing = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);

@@ -2,12 +2,16 @@
 // ui-gallery/PrivacyErase folder: home with the Full Disk Access tip, a scan
 // under way with its item count, the result page, the prompt to quit the
 // browsers and Messages, and the page after the erase.
+#include "CTreeDelegate.h"
 #include "GalleryPicture.h"
 #include "ScriptedModule.h"
 
 #include <QApplication>
+#include <QStyleOptionViewItem>
 #include <QSet>
 #include <QStackedWidget>
+
+#include <functional>
 
 using namespace privacyui;
 using viewtest::SaveShot;
@@ -218,6 +222,75 @@ TEST_F(PrivacyGallery, RowsOfTwoInstallsAndALongProfileName)
     pane->GetTreeView()->expandAll();
     viewtest::Spin(50);
     SaveShot(window, kModule, "privacy_result_two_installs.png");
+}
+
+// Debian's Chromium, the Flatpak's and the snap's hold a profile of one
+// long name: each row, cut to fit the pane, keeps its install's name and
+// loses the profile's name first, so no two rows read alike as shown.
+TEST_F(PrivacyGallery, RowsOfThreeInstallsWithALongProfileNameReadApartWhenCut)
+{
+    QWidget* window = ContentStack();
+    const char* const longName = "Équipe Zoë 日本 ✓";
+    auto row = [longName](int fourth, const char* install, const char* folder, int count) {
+        RecordSpec shown = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, fourth,
+                                   std::string(folder) + "/Profile 2", count);
+        shown.id = std::string(install) + "/Profile 2";
+        shown.name = longName;
+        return shown;
+    };
+    const char* const debian = "/home/u/.config/chromium";
+    const char* const flatpak = "/home/u/.var/app/org.chromium.Chromium/config/chromium";
+    const char* const snap = "/home/u/snap/chromium/common/chromium";
+    Scan({
+        row(FOURTH_SCAN_HTML5_STORAGE, "chromium", debian, 12),
+        row(FOURTH_SCAN_HTML5_STORAGE, "chromium-flatpak", flatpak, 7),
+        row(FOURTH_SCAN_HTML5_STORAGE, "chromium-snap", snap, 5),
+        row(FOURTH_SCAN_DOWNLOAD_HISTORY, "chromium", debian, 4),
+        row(FOURTH_SCAN_DOWNLOAD_HISTORY, "chromium-flatpak", flatpak, 3),
+        row(FOURTH_SCAN_DOWNLOAD_HISTORY, "chromium-snap", snap, 2),
+    });
+    ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    CItemData* online = Category(SECOND_SCAN_ONLINE_TRACES);
+    CThirdItem* pane = Pane(Page(), online);
+    ASSERT_NE(pane, nullptr);
+    Page()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_third"))->setCurrentWidget(pane);
+    ZxTreeView* tree = pane->GetTreeView();
+    tree->expandAll();
+    viewtest::Spin(50);
+    SaveShot(window, kModule, "privacy_result_three_installs.png");
+
+    // The rows' names as the pane paints them.
+    const QAbstractItemModel* model = tree->model();
+    QStringList shown;
+    int cut = 0;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+            const QModelIndex name = model->index(r, 2, parent);
+            if (!name.data(CTreeModel::kNameTailRole).toString().isEmpty()) {
+                QStyleOptionViewItem option;
+                option.initFrom(tree->viewport());
+                option.rect = tree->visualRect(name);
+                option.font = tree->font();
+                option.widget = tree;
+                const QString text = tree->GetDelegate()->ShownName(option, name);
+                shown << text;
+                cut += text != name.data(Qt::DisplayRole).toString();
+            }
+            walk(model->index(r, 0, parent));
+        }
+    };
+    walk(QModelIndex());
+    ASSERT_EQ(shown.size(), 6) << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_GT(cut, 0) << "no row needed a cut: the case shows nothing";
+    EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size())
+        << shown.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& text : shown) {
+        EXPECT_TRUE(text.endsWith(QStringLiteral(", Flatpak)")) || text.endsWith(QStringLiteral(", snap)")) ||
+                    !text.contains(QStringLiteral(", ")))
+            << text.toStdString();
+    }
+    EXPECT_EQ(shown.filter(QStringLiteral(", snap)")).size(), 2);
+    EXPECT_EQ(shown.filter(QStringLiteral(", Flatpak)")).size(), 2);
 }
 
 }  // namespace

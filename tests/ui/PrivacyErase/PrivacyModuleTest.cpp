@@ -9,11 +9,16 @@
 #include "TestLanguage.h"
 #include "UiTestUtil.h"
 
+#include "LookAlikeBrowser.h"
 #include "NamedProcess.h"
 
 #include <QPointer>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
 
 using namespace privacyui;
 using viewtest::AnswerNextBox;
@@ -149,25 +154,30 @@ TEST_F(PrivacyModuleTest, BeforeAScanChromeIsAskedAboutAndFrom1014MessagesAndSaf
     EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
 }
 
-// Chrome for Linux runs as /opt/google/chrome/chrome: the user's process of
-// exactly that file is Chrome running, with the same prompt; a look-alike
-// path or another user's Chrome is not.
+// Chrome for Linux runs as /opt/google/chrome/chrome (or its beta's or
+// unstable build's), under the system root: the user's process of exactly
+// that file is Chrome running, with the same prompt; a look-alike path, the
+// machine's own Chrome outside the system root, a program that only bears
+// Chrome's name, or another user's Chrome is not.
 TEST_F(PrivacyModuleTest, ChromeForLinuxRunningBringsTheSamePrompt)
 {
     struct Case {
-        const char* path;
+        std::string path;
         long uidOffset;  // added to this user's id
         bool prompts;
     };
+    const std::string root = env.sysroot();
     const Case cases[] = {
-        {"/opt/google/chrome/chrome", 0, true},
-        {"/opt/google/chrome/chrome", 1, false},
-        {"/opt/google/chrome/chrome_crashpad_handler", 0, false},
-        {"/opt/google/chrome-beta/chrome", 0, false},
-        {"/usr/opt/google/chrome/chrome", 0, false},
+        {root + "/opt/google/chrome/chrome", 0, true},
+        {root + "/opt/google/chrome/chrome", 1, false},
+        {root + "/opt/google/chrome/chrome_crashpad_handler", 0, false},
+        {root + "/opt/google/chrome-beta/chrome", 0, true},
+        {root + "/usr/opt/google/chrome/chrome", 0, false},
+        {"/opt/google/chrome/chrome", 0, false},
+        {root + "/Applications/Google Chrome.app/Contents/MacOS/Google Chrome", 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.path) + " uid+" + std::to_string(c.uidOffset));
+        SCOPED_TRACE(c.path + " uid+" + std::to_string(c.uidOffset));
         running.clear();
         platform::ProcessInfo process;
         process.pid = 100000;
@@ -190,12 +200,7 @@ TEST_F(PrivacyModuleTest, ChromeForLinuxRunningBringsTheSamePrompt)
     PromptSeen seen;
     AnswerNextPrompt(PromptAnswer::kQuitAll, &seen);
     running.clear();
-    platform::ProcessInfo chrome;
-    chrome.pid = 100001;
-    chrome.exePath = "/opt/google/chrome/chrome";
-    chrome.exeName = "chrome";
-    chrome.uid = static_cast<long>(getuid());
-    running.push_back(chrome);
+    Run("Google Chrome");
     Scan(FullScan());
     EXPECT_EQ(seen.shown, 1);
     EXPECT_EQ(killed, QStringList{"Google Chrome"});
@@ -223,7 +228,7 @@ TEST_F(PrivacyModuleTest, ChromiumHasRowsOfItsOwnAndItsProfileLockBringsThePromp
     ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
     // The running checks' process list is the test's own (empty here): the
     // lock alone tells.
-    testenv::NamedProcess browser(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
+    testenv::LookAlikeBrowser browser(platform::ChromeBrowser::kChromium);
     ASSERT_TRUE(browser.running());
     const std::string held = std::string(host) + "-" + std::to_string(browser.pid());
     const QStringList chromium{QStringLiteral("/Applications/Chromium.app")};
@@ -331,6 +336,49 @@ TEST_F(PrivacyModuleTest, ChromiumHasRowsOfItsOwnAndItsProfileLockBringsThePromp
     EXPECT_EQ(LabelText(Page(), "label_clean_result_note"), passedOver);
 }
 
+// A program of the user's that bears the browser's name but is no browser
+// (a copy of sleep named "Chromium") is not Chromium running: no prompt
+// names it. Beside a process of Debian's Chromium's executable (under the
+// system root) the prompt names Chromium, and its "Quit All" ends that
+// browser and leaves the program running. The processes and quitting them
+// are real; the running checks see these alone.
+TEST_F(PrivacyModuleTest, AProgramNamedChromiumIsNeitherCountedNorQuit)
+{
+    CommonTools::SetProcessKiller(nullptr);
+    testenv::NamedProcess named(env.root() + "/bin", "Chromium");
+    ASSERT_TRUE(named.running());
+    const auto listed = std::make_shared<std::vector<pid_t>>(1, named.pid());
+    platform::SetProcessListSource([listed] {
+        std::vector<platform::ProcessInfo> processes;
+        for (const platform::ProcessInfo& p : platform::ListProcesses()) {
+            if (std::find(listed->begin(), listed->end(), p.pid) != listed->end()) {
+                processes.push_back(p);
+            }
+        }
+        return processes;
+    });
+    const std::vector<RecordSpec> scan = {
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_COOKIES, "chromium-cookies", 5),
+    };
+    Scan(scan);  // a prompt would stop the scan before it starts
+    ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_note"), QString()) << "nothing was held from the scan";
+    EXPECT_FALSE(named.Ended());
+    module->slotShowHomeView();
+
+    testenv::LookAlikeBrowser browser(platform::ChromeBrowser::kChromium);
+    ASSERT_TRUE(browser.running());
+    listed->push_back(browser.pid());
+    const viewtest::PatientQuit patient;
+    PromptSeen quit;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &quit);
+    Scan(scan);
+    EXPECT_EQ(quit.apps, QStringList{QStringLiteral("/Applications/Chromium.app")});
+    EXPECT_EQ(browser.WaitForEnd(), SIGTERM);
+    EXPECT_FALSE(named.Ended()) << "Quit All ended a program named like the browser";
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_note"), QStringLiteral("Read after Chromium was quit: Cookies (5)."));
+}
+
 // After an erase the notes name the browsers of Chrome's family they are
 // about: those quit at the erase prompt, whose data the scan after it
 // reads (each kind once, with the entries of both); one still running
@@ -378,7 +426,7 @@ TEST_F(PrivacyModuleTest, AfterAnEraseTheNotesNameTheBrowsersQuitOrStillRunning)
     Scan(whileRunning);
     SelectAll();
     running.erase(std::remove_if(running.begin(), running.end(),
-                                 [](const platform::ProcessInfo& p) { return p.exeName == "Chromium"; }),
+                                 [](const platform::ProcessInfo& p) { return IsOf(p, "Chromium"); }),
                   running.end());
     engine.SetScan(FIRST_SCAN_PRIVACY, afterQuit);
     PromptSeen ignored;

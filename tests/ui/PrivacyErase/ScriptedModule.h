@@ -13,6 +13,7 @@
 #include "SecondItem.h"
 #include "TestEnv.h"
 
+#include <platform/ChromeFamily.h>
 #include <platform/ProcessTable.h>
 #include <platform/Settings.h>
 
@@ -78,10 +79,11 @@ protected:
         }));
         bridge->SetCleanPacing(0, 0, 0);
         CAppleSystemFunction::GetInstance()->SetProcessSource([this] { return running; });
+        platform::SetProcessListSource([this] { return running; });
         CommonTools::SetProcessKiller([this](const QString& name) {
             killed.append(name);
             running.erase(std::remove_if(running.begin(), running.end(),
-                                         [&](const platform::ProcessInfo& p) { return p.exeName == name.toStdString(); }),
+                                         [&](const platform::ProcessInfo& p) { return IsOf(p, name.toStdString()); }),
                           running.end());
         });
         module = ShownModule();
@@ -101,19 +103,37 @@ protected:
         module->CleanResource();
         EXPECT_TRUE(bridge->ResetSeams());
         CAppleSystemFunction::GetInstance()->SetProcessSource(nullptr);
+        platform::SetProcessListSource(nullptr);
         CommonTools::SetProcessKiller(nullptr);
     }
 
-    // An application of that name runs from a bundle.
+    // An application of that name runs: a browser of Chrome's family as its
+    // Linux package's executable (under the fixture's system root), any
+    // other from a bundle.
     void Run(const std::string& name)
     {
         platform::ProcessInfo process;
         process.pid = 100000 + static_cast<int>(running.size());
-        process.exePath = "/Applications/" + name + ".app/Contents/MacOS/" + name;
-        process.exeName = name;
-        process.shortName = name.substr(0, 15);
+        platform::ChromeBrowser browser;
+        process.exePath = platform::ChromeBrowserOfName(name, &browser)
+                              ? platform::SysPath(platform::ChromeBrowserLinuxExecutable(browser))
+                              : "/Applications/" + name + ".app/Contents/MacOS/" + name;
+        process.exeName = process.exePath.substr(process.exePath.rfind('/') + 1);
+        process.shortName = process.exeName.substr(0, 15);
         process.uid = static_cast<long>(getuid());
         running.push_back(process);
+    }
+
+    // Whether the listed process is the application of that name, as Quit
+    // ends it: a browser of Chrome's family by its builds' executables, any
+    // other by its executable's name.
+    static bool IsOf(const platform::ProcessInfo& process, const std::string& name)
+    {
+        platform::ChromeBrowser browser;
+        if (platform::ChromeBrowserOfName(name, &browser)) {
+            return platform::IsChromeBrowserExecutable(browser, process.exePath);
+        }
+        return process.exeName == name;
     }
 
     // Presses "Scan" and waits for the scan's end (the result page, or home

@@ -432,6 +432,14 @@ TEST(DataFactory, BrowserRowsOfTwoInstallsAndOfProfilesOfOneNameReadApart)
     const CItemData* snap = ChildById(online, QString::number(THIRD_SCAN_CHROMIUM))->At(5);
     EXPECT_EQ(CDataFactory::BrowserRowTail(snap->GetDisplayName(), snap->GetItemInfo()),
               QStringLiteral(" (Équipe Zoë 日本 ✓, snap)"));
+    // A cut takes the profile's name first, the install's name stays.
+    EXPECT_EQ(CDataFactory::BrowserRowTailCutFirst(QStringLiteral(" (Équipe Zoë 日本 ✓, snap)"), snap->GetItemInfo()),
+              QStringLiteral("Équipe Zoë 日本 ✓"));
+    const CItemData* workFolder = ChildById(online, QString::number(THIRD_SCAN_CHROMIUM))->At(1);
+    EXPECT_EQ(CDataFactory::BrowserRowTailCutFirst(
+                  CDataFactory::BrowserRowTail(workFolder->GetDisplayName(), workFolder->GetItemInfo()),
+                  workFolder->GetItemInfo()),
+              QStringLiteral("Work"));
     const CItemData* chromeDefault = ChildById(online, QString::number(THIRD_SCAN_CHROME))->At(0);
     EXPECT_EQ(CDataFactory::BrowserRowTail(chromeDefault->GetDisplayName(), chromeDefault->GetItemInfo()), QString());
 }

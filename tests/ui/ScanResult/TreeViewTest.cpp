@@ -342,33 +342,50 @@ TEST(TreeViewSelectAll, ReachesEveryRowNotifiesTheFirstHundred)
 }
 
 // A browser's row too long for its column is cut in its kind's name, so
-// that the profile's name (and the install) still shows; the kind keeps a
-// quarter of the width, and past that the profile's name shows from its
-// start. Every cut fits.
-TEST(TreeDelegateElide, ALongBrowserRowIsCutWhereItsProfileStillShows)
+// that the profile's name and the install still show; the kind keeps a
+// quarter of the width, and past that the profile's name is cut, the
+// install's name after it kept whole ("HTM… (Équi…, snap)"), so that the
+// rows of two installs still read apart. Every cut fits.
+TEST(TreeDelegateElide, ALongBrowserRowIsCutWhereItsProfileAndItsInstallStillShow)
 {
     QFont font;
     font.setPixelSize(14);
     const QFontMetrics metrics(font);
-    const QString tail = QStringLiteral(" (Équipe Zoë 日本 ✓)");
-    const QString name = QStringLiteral("HTML5 Storage") + tail;
-    const int full = metrics.horizontalAdvance(name);
-    const int tailWidth = metrics.horizontalAdvance(tail);
-    const int head = metrics.horizontalAdvance(QStringLiteral("HTML5 Storage"));
-    EXPECT_EQ(CTreeDelegate::ElideKeepingTail(name, tail, metrics, full), name);
-    for (int width = 20; width < full; width += 3) {
-        SCOPED_TRACE(width);
-        const QString cut = CTreeDelegate::ElideKeepingTail(name, tail, metrics, width);
-        EXPECT_LE(metrics.horizontalAdvance(cut), width);
-        if (width - tailWidth >= std::min(head, width / 4)) {
-            EXPECT_TRUE(cut.endsWith(tail)) << cut.toStdString();
-        } else if (width >= 100) {
-            EXPECT_TRUE(cut.contains(QStringLiteral(" (Éq"))) << cut.toStdString();
-        }
-        if (width >= 100) {
-            EXPECT_TRUE(cut.startsWith(QLatin1Char('H'))) << cut.toStdString();
+    const QString profile = QStringLiteral("Équipe Zoë 日本 ✓");
+    const QString kind = QStringLiteral("HTML5 Storage");
+    const int head = metrics.horizontalAdvance(kind);
+    for (const QString& install : {QString(), QStringLiteral(", snap"), QStringLiteral(", Profile 2, Flatpak")}) {
+        SCOPED_TRACE(install.toStdString());
+        const QString end = install + QStringLiteral(")");
+        const QString tail = QStringLiteral(" (") + profile + end;
+        const QString name = kind + tail;
+        const int full = metrics.horizontalAdvance(name);
+        const int tailWidth = metrics.horizontalAdvance(tail);
+        // The least the tail needs with the profile's name cut to its
+        // ellipsis, and a pixel of slack for each join.
+        const int leastTail = metrics.horizontalAdvance(QStringLiteral(" (") + QChar(0x2026) + end) + 3;
+        EXPECT_EQ(CTreeDelegate::ElideKeepingTail(name, tail, profile, metrics, full), name);
+        for (int width = 20; width < full; width += 3) {
+            SCOPED_TRACE(width);
+            const QString cut = CTreeDelegate::ElideKeepingTail(name, tail, profile, metrics, width);
+            EXPECT_LE(metrics.horizontalAdvance(cut), width);
+            const int headLeast = std::min(head, width / 4);
+            if (width - tailWidth >= headLeast) {
+                EXPECT_TRUE(cut.endsWith(tail)) << cut.toStdString();
+            } else if (width - leastTail >= headLeast) {
+                EXPECT_TRUE(cut.endsWith(end)) << cut.toStdString();
+                EXPECT_TRUE(cut.contains(QStringLiteral(" ("))) << cut.toStdString();
+            }
+            if (width >= 100) {
+                EXPECT_TRUE(cut.startsWith(QLatin1Char('H'))) << cut.toStdString();
+            }
         }
     }
+    // Without a part to cut first, the tail shows from its start.
+    const QString tail = QStringLiteral(" (") + profile + QStringLiteral(", snap)");
+    const QString cut = CTreeDelegate::ElideKeepingTail(kind + tail, tail, QString(), metrics, 120);
+    EXPECT_TRUE(cut.contains(QStringLiteral(" (Éq"))) << cut.toStdString();
+    EXPECT_FALSE(cut.endsWith(QStringLiteral(", snap)"))) << cut.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);
+INSERT INTO meta VALUES('mmap_status','-1');
+INSERT INTO meta VALUES('version','2');
+INSERT INTO meta VALUES('last_compatible_version','2');
+CREATE TABLE nel_policies (  nik TEXT NOT NULL,  origin_scheme TEXT NOT NULL,  origin_host TEXT NOT NULL,  origin_port INTEGER NOT NULL,  received_ip_address TEXT NOT NULL,  group_name TEXT NOT NULL,  expires_us_since_epoch INTEGER NOT NULL,  success_fraction REAL NOT NULL,  failure_fraction REAL NOT NULL,  is_include_subdomains INTEGER NOT NULL,  last_access_us_since_epoch INTEGER NOT NULL,  UNIQUE (origin_scheme, origin_host, origin_port, nik));
+INSERT INTO nel_policies VALUES('["JAAAAB8AAABodHRwczovL25lbC1zaXRlLXNlY3JldC5leGFtcGxlAA==",false,0]','https','nel-site-secret.example',47443,'127.0.0.1','network-errors',13444537720058256,0.0,1.0,0,13441945720724214);
+CREATE TABLE reporting_endpoints (  nik TEXT NOT NULL,  origin_scheme TEXT NOT NULL,  origin_host TEXT NOT NULL,  origin_port INTEGER NOT NULL,  group_name TEXT NOT NULL,  url TEXT NOT NULL,  priority INTEGER NOT NULL,  weight INTEGER NOT NULL,  UNIQUE (origin_scheme, origin_host, origin_port, group_name, url, nik));
+INSERT INTO reporting_endpoints VALUES('["JAAAAB8AAABodHRwczovL25lbC1zaXRlLXNlY3JldC5leGFtcGxlAA==",false,0]','https','nel-site-secret.example',47443,'network-errors','https://nel-report-secret.example:47443/report',1,1);
+CREATE TABLE reporting_endpoint_groups (  nik TEXT NOT NULL,  origin_scheme TEXT NOT NULL,  origin_host TEXT NOT NULL,  origin_port INTEGER NOT NULL,  group_name TEXT NOT NULL,  is_include_subdomains INTEGER NOT NULL,  expires_us_since_epoch INTEGER NOT NULL,  last_access_us_since_epoch INTEGER NOT NULL,  UNIQUE (origin_scheme, origin_host, origin_port, group_name, nik));
+INSERT INTO reporting_endpoint_groups VALUES('["JAAAAB8AAABodHRwczovL25lbC1zaXRlLXNlY3JldC5leGFtcGxlAA==",false,0]','https','nel-site-secret.example',47443,'network-errors',0,13444537720057183,13441945720731817);
+COMMIT;

@@ -1,0 +1,18 @@
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);
+INSERT INTO meta VALUES('mmap_status','-1');
+INSERT INTO meta VALUES('version','4');
+INSERT INTO meta VALUES('last_compatible_version','4');
+INSERT INTO meta VALUES('total_dict_size','184');
+CREATE TABLE dictionaries(primary_key INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,frame_origin TEXT NOT NULL,top_frame_site TEXT NOT NULL,host TEXT NOT NULL,match TEXT NOT NULL,match_dest TEXT NOT NULL,id TEXT NOT NULL,url TEXT NOT NULL,last_fetch_time INTEGER NOT NULL,res_time INTEGER NOT NULL,exp_time INTEGER NOT NULL,last_used_time INTEGER NOT NULL,size INTEGER NOT NULL,sha256 BLOB NOT NULL,token_high INTEGER NOT NULL,token_low INTEGER NOT NULL);
+INSERT INTO dictionaries VALUES(1,'https://dictionary-site-secret.example:47443','https://dictionary-site-secret.example','https://dictionary-site-secret.example:47443','/compressed-secret/*','','dictionary-id-secret','https://dictionary-site-secret.example:47443/dictionary-secret.dat',13441945728664641,13441945728663404,13444537728000000,13441945728850753,184,X'868479f425edaba4a3d3635620c938ce703d910da39a0318119a96f4ff1e477c',-1205911687953689392,-8930583500708804860);
+DELETE FROM sqlite_sequence;
+INSERT INTO sqlite_sequence VALUES('dictionaries',1);
+CREATE UNIQUE INDEX unique_index ON dictionaries(frame_origin,top_frame_site,host,match,match_dest);
+CREATE INDEX top_frame_site_index ON dictionaries(top_frame_site);
+CREATE INDEX isolation_index ON dictionaries(frame_origin,top_frame_site);
+CREATE INDEX token_index ON dictionaries(token_high, token_low);
+CREATE INDEX exp_time_index ON dictionaries(exp_time);
+CREATE INDEX last_used_time_index ON dictionaries(last_used_time);
+COMMIT;
