@@ -27,7 +27,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config binutils lld
   libsqlite3-dev liblog4cpp5-dev libplist-dev uuid-dev libxxhash-dev
   googletest libgtest-dev libbenchmark-dev
-  qtbase5-dev qttools5-dev-tools libxcb1-dev
+  qtbase5-dev qttools5-dev-tools qttranslations5-l10n libxcb1-dev
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
   e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin git
   bindfs python3-venv vim-tiny
