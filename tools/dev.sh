@@ -5,6 +5,13 @@
 #                       display: a dry run of every engine scanner, which deletes
 #                       nothing: tools/probe-summary.sh)
 #   tools/dev.sh test   install what is missing, build, run every test
+#   tools/dev.sh install
+#                       install what is missing, build, then install the program as
+#                       root (with sudo when not root): the bundle in /opt/Ostrel.app,
+#                       root's at every step (the task server runs only from there),
+#                       its desktop entry and its icon under /usr/local/share
+#   tools/dev.sh uninstall
+#                       remove exactly what install put there
 #   tools/dev.sh load [N]
 #                       install what is missing, build the main and the
 #                       sanitizer builds, then run their tests N times in a row
@@ -17,7 +24,11 @@
 #
 # Environment: BREVOX_JOBS (parallel jobs, default: number of cores),
 # BREVOX_SKIP_SANITIZERS=1 (test: the plain build's tests instead of the
-# sanitizer builds'; load: the plain build's tests only).
+# sanitizer builds'; load: the plain build's tests only), DESTDIR
+# (install, uninstall: below this folder instead of the machine's root, as
+# packaging does; the desktop entry still names /opt/Ostrel.app),
+# BREVOX_INSTALL_FROM (install: this build as it is, nothing built and no
+# package installed).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,7 +38,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config binutils lld
   libsqlite3-dev liblog4cpp5-dev libplist-dev uuid-dev libxxhash-dev
   googletest libgtest-dev libbenchmark-dev
-  qtbase5-dev qttools5-dev-tools libxcb1-dev
+  qtbase5-dev qttools5-dev-tools qttranslations5-l10n libxcb1-dev
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
   e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin git
   bindfs python3-venv vim-tiny
@@ -82,12 +93,145 @@ cmd_run() {
   build "$ROOT/build"
   local bundle="$ROOT/build/Ostrel.app/Contents/MacOS"
   if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-    log "starting Ostrel"
+    log "starting Ostrel from the build folder"
+    echo "Administrator rights (the system's junk folders) need the installed copy: the task server runs"
+    echo "only from a folder root alone may change. tools/dev.sh install puts it in $INSTALLED_BUNDLE and"
+    echo "the desktop's menu."
     exec "$bundle/Ostrel"
   fi
   log "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): Ostrel cannot show its window here"
   log "a dry run of the engine instead"
   exec "$ROOT/tools/probe-summary.sh" "$bundle/brevox-probe" "$HOME"
+}
+
+# --- install and uninstall -----------------------------------------------------
+# The bundle's place (the build's install rules put it there too), what the
+# build installs below the prefix (the desktop entry and the icons), and the
+# record of what an install put on the machine, kept in the bundle (root's,
+# like everything an install puts there).
+INSTALLED_BUNDLE=/opt/Ostrel.app
+INSTALL_PREFIX=/usr/local
+INSTALL_RECORD=Contents/Resources/installed-files
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+# The build's install rules run as the caller into a folder of their own;
+# root then places what they staged.
+cmd_install() {
+  local from="${BREVOX_INSTALL_FROM:-}"
+  if [[ -z "$from" ]]; then
+    install_packages
+    build "$ROOT/build"
+    from="$ROOT/build"
+  fi
+  # Global: the trap runs after this function's locals are gone.
+  STAGE="$(mktemp -d)"
+  trap 'rm -rf "$STAGE"' EXIT
+  log "installing ${from#$ROOT/} into ${DESTDIR:-/}"
+  DESTDIR="$STAGE" cmake --install "$from" --prefix "$INSTALL_PREFIX" >/dev/null
+  [[ -d "$STAGE$INSTALLED_BUNDLE" ]] || { echo "install: the build installs no $INSTALLED_BUNDLE" >&2; exit 1; }
+  as_root bash "$ROOT/tools/dev.sh" place-install "$STAGE" "${DESTDIR:-}"
+  echo "Ostrel is in the desktop's menu; it starts as $INSTALLED_BUNDLE/Contents/MacOS/Ostrel too."
+}
+
+cmd_uninstall() {
+  as_root bash "$ROOT/tools/dev.sh" remove-install "${DESTDIR:-}"
+}
+
+# root_alone_may_change PATH: whether root alone may change PATH and every
+# folder above it, as the task server requires of its bundle: each is root's
+# and nobody else may write to it (a sticky folder such as /tmp counts: no
+# one may replace another's entry in it). Says which is not.
+root_alone_may_change() {
+  local path
+  path="$(realpath -- "$1")"
+  while :; do
+    local owner mode
+    read -r owner mode < <(stat -c '%u %a' -- "$path")
+    if ((owner != 0)) || (((8#$mode & 8#022) && !(8#$mode & 8#1000))); then
+      echo "install: $path may be changed by another user than root (owner $owner, mode $mode): the task" >&2
+      echo "install: server would refuse to run from below it" >&2
+      return 1
+    fi
+    [[ "$path" == / ]] && return 0
+    path="$(dirname -- "$path")"
+  done
+}
+
+# make_folders DESTDIR FOLDER: makes FOLDER (below DESTDIR) and what is missing
+# above it, mode 0755, and records each one it made in RECORD.
+make_folders() {
+  local dest="$1" folder="$2"
+  [[ -d "$dest$folder" ]] && return 0
+  make_folders "$dest" "$(dirname -- "$folder")"
+  mkdir -m 0755 -- "$dest$folder"
+  RECORD+=("folder	$folder")
+}
+
+# As root: puts what the build staged in STAGE below DESTDIR (empty: the
+# machine itself). An earlier install goes first, so that the record names
+# every folder an install made; an earlier bundle copied by hand is replaced.
+place_install() {
+  local stage="$1" dest="$2"
+  umask 022
+  local existing="$dest$(dirname -- "$INSTALLED_BUNDLE")"
+  while [[ ! -e "$existing" ]]; do existing="$(dirname -- "$existing")"; done
+  root_alone_may_change "$existing"
+  [[ -z "$dest" ]] || mkdir -p -- "$dest"
+  if [[ -f "$dest$INSTALLED_BUNDLE/$INSTALL_RECORD" ]]; then
+    remove_install "$dest"
+  fi
+  RECORD=()
+  make_folders "$dest" "$(dirname -- "$INSTALLED_BUNDLE")"
+  local fresh
+  fresh="$dest$(dirname -- "$INSTALLED_BUNDLE")/.$(basename -- "$INSTALLED_BUNDLE").installing"
+  rm -rf -- "$fresh"
+  cp -R -- "$stage$INSTALLED_BUNDLE" "$fresh"
+  chown -R 0:0 -- "$fresh"
+  chmod -R u=rwX,go=rX -- "$fresh"
+  local file
+  while IFS= read -r -d '' file; do
+    local placed="${file#"$stage"}"
+    make_folders "$dest" "$(dirname -- "$placed")"
+    install -o 0 -g 0 -m 0644 -- "$file" "$dest$placed"
+    RECORD+=("file	$placed")
+  done < <(find "$stage" -path "$stage$INSTALLED_BUNDLE" -prune -o -type f -print0 | sort -z)
+  printf '%s\n' "${RECORD[@]}" >"$fresh/$INSTALL_RECORD"
+  chmod 0644 -- "$fresh/$INSTALL_RECORD"
+  rm -rf -- "$dest$INSTALLED_BUNDLE"
+  mv -- "$fresh" "$dest$INSTALLED_BUNDLE"
+  log "installed $dest$INSTALLED_BUNDLE, root's at every step"
+}
+
+# As root: removes what an install put below DESTDIR (empty: the machine
+# itself): the files it names, the bundle, then each folder it made that is
+# empty now. A bundle no install put there is left as it is.
+remove_install() {
+  local dest="$1"
+  local bundle="$dest$INSTALLED_BUNDLE"
+  if [[ ! -e "$bundle" ]]; then
+    log "nothing to uninstall: there is no $bundle"
+    return 0
+  fi
+  if [[ ! -f "$bundle/$INSTALL_RECORD" ]]; then
+    echo "uninstall: $bundle was not put there by tools/dev.sh install; left as it is" >&2
+    return 1
+  fi
+  local line folders=()
+  while IFS= read -r line; do
+    case "$line" in
+      "file	"*) rm -f -- "$dest${line#file	}" ;;
+      "folder	"*) folders+=("$dest${line#folder	}") ;;
+    esac
+  done <"$bundle/$INSTALL_RECORD"
+  rm -rf -- "$bundle"
+  local i
+  for ((i = ${#folders[@]} - 1; i >= 0; --i)); do
+    rmdir -- "${folders[i]}" 2>/dev/null || true
+  done
+  log "uninstalled $bundle, its desktop entry and its icon"
 }
 
 # The AddressSanitizer and UndefinedBehaviorSanitizer build, where every
@@ -252,5 +396,10 @@ case "${1:-}" in
   run) cmd_run ;;
   test) cmd_test ;;
   load) shift; cmd_load "$@" ;;
-  *) echo "usage: $0 run|test|load [N]" >&2; exit 2 ;;
+  install) cmd_install ;;
+  uninstall) cmd_uninstall ;;
+  # install's and uninstall's steps as root
+  place-install) place_install "$2" "$3" ;;
+  remove-install) remove_install "$2" ;;
+  *) echo "usage: $0 run|test|load [N]|install|uninstall" >&2; exit 2 ;;
 esac

@@ -275,7 +275,10 @@ private:
         const QAbstractItemModel* model = view->model();
         const ColumnMap* columns = ColumnsOf(view);
         // Only the standard delegates and the product's known ones say where
-        // their texts go.
+        // their texts go (a view of Qt's dialogs may have none yet).
+        if (view->itemDelegate() == nullptr) {
+            return;
+        }
         const QString delegateClass = QString::fromLatin1(view->itemDelegate()->metaObject()->className());
         if (model == nullptr ||
             (columns == nullptr && delegateClass != QLatin1String("QStyledItemDelegate") &&

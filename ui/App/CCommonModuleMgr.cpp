@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 CCommonModuleMgr::RestartLauncher& Launcher()
@@ -64,18 +66,25 @@ CCommonModuleMgr::~CCommonModuleMgr()
     delete m_pMenuView;
 }
 
+QPoint CCommonModuleMgr::PlaceInAvailableArea(const QRect& available, const QSize& window)
+{
+    // Along an axis where the window is larger than the area, the area's
+    // start: the title row (with the close button at its left) and the menu
+    // bar stay on the screen, and what does not fit goes off at the right
+    // and the bottom.
+    const int x = available.x() + std::max(0, (available.width() - window.width()) / 2);
+    const int y = available.y() + std::max(0, (available.height() - window.height()) / 2);
+    return {x, y};
+}
+
 void CCommonModuleMgr::InitMainView()
 {
     if (m_pMainWindow == nullptr) {
         m_pMainWindow = new MainView(nullptr);
         connect(m_pMainWindow, &MainView::signalQuitting, this, &CCommonModuleMgr::slotMainWindowQuitting);
         InitMenu();
-        // The middle of the primary screen's available area (its offset is
-        // not added).
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            m_pMainWindow->move((available.width() - m_pMainWindow->width()) / 2,
-                                (available.height() - m_pMainWindow->height()) / 2);
+            m_pMainWindow->move(PlaceInAvailableArea(screen->availableGeometry(), m_pMainWindow->frameGeometry().size()));
         }
     }
     m_pMainWindow->show();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -26,7 +29,8 @@ public:
     // releases the main window and the menu bar.
     ~CCommonModuleMgr() override;
 
-    // The start-up steps.
+    // The start-up steps. The main window opens centred in the primary
+    // screen's available area (PlaceInAvailableArea).
     void InitMainView();
     void InitMenu();
     void InitCheckUpdate();
@@ -46,6 +50,12 @@ public:
     // empty function restores the default.
     using RestartLauncher = std::function<bool(const QString& program)>;
     static void SetRestartLauncher(RestartLauncher launcher);
+
+    // Where a window of the given size (its frame included) opens in a
+    // screen's available area, both in the screen's device-independent
+    // pixels: centred, or at the area's left or top edge along an axis where
+    // the window is the larger.
+    static QPoint PlaceInAvailableArea(const QRect& available, const QSize& window);
 
     // The delay of the start-up update check, in milliseconds.
     static constexpr int kUpdateCheckDelayMs = 1000;

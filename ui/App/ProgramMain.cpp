@@ -25,6 +25,10 @@ int RunOstrel(int& argc, char** argv, const std::function<void(CMainMgr&)>& star
                      platform::HomeDir().c_str(), platform::OwnFilesHome().c_str());
     }
     QApplication app(argc, argv);
+    // The installed desktop entry's name: the desktop groups the window with
+    // its menu entry and icon (the Wayland application id, the startup
+    // notification).
+    QGuiApplication::setDesktopFileName(QLatin1String(ProductInfo::kDesktopEntryId));
     const QString key = QString::fromLatin1(ProductInfo::kProductName);
     // Another copy of this user runs: it brings its window to the front, and
     // this one ends at once.

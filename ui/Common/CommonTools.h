@@ -125,6 +125,11 @@ public:
     static void InitLanguage();
     // InitLanguage with the system locale's native name given.
     static void InitLanguageWith(const QString& systemNativeName);
+    // Installs the translations of a language key in place of those
+    // installed before: the program's (the bundle's <key>.qm) and Qt's own
+    // for its locale (qtbase_<locale>.qm in Qt's translations folder).
+    // Nothing without an application object.
+    static void InstallTranslations(const QString& language);
 
     struct LanguageDecision {
         QString language;

@@ -6,7 +6,9 @@
 #include "log/LogHandler.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
@@ -91,17 +93,45 @@ void CommonTools::InitLanguageWith(const QString& systemNativeName)
     const QByteArray linkFile = m_strXmlFileName.toUtf8();
     OSTREL_LOG_INFO("language %s, link file %s", language.constData(), linkFile.constData());
 
-    // One translator for every language, English included; owned by the
-    // application, so it lives as long as the interface. A file that does not
-    // load leaves the texts as they are.
+    InstallTranslations(m_strCurLanguage);
+}
+
+void CommonTools::InstallTranslations(const QString& language)
+{
     if (QCoreApplication::instance() == nullptr) {
         return;
     }
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    const QString qm = GetLanguageFilePath(m_strCurLanguage + QStringLiteral(".qm"));
-    if (!translator->load(qm)) {
+    // The program's own texts (one translation for every language, English
+    // included), and Qt's for the widgets and dialogs Qt draws itself (the
+    // folder chooser's "Look in", "Choose" and "Cancel", the standard
+    // buttons): Debian's qttranslations5-l10n, in Qt's translations folder.
+    // Owned by the application, so they live as long as the interface; a
+    // later choice replaces them. A file that does not load leaves the texts
+    // as they are.
+    static QPointer<QTranslator> program;
+    static QPointer<QTranslator> toolkit;
+    for (QPointer<QTranslator>* installed : {&program, &toolkit}) {
+        if (!installed->isNull()) {
+            QCoreApplication::removeTranslator(installed->data());
+            delete installed->data();
+        }
+    }
+    program = new QTranslator(QCoreApplication::instance());
+    const QString qm = GetLanguageFilePath(language + QStringLiteral(".qm"));
+    if (!program->load(qm)) {
         const QByteArray path = qm.toUtf8();
         OSTREL_LOG_WARN("translation %s not loaded", path.constData());
     }
-    QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(program);
+
+    toolkit = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QLocale locale(LocaleNameFor(language));
+    if (!toolkit->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        const QByteArray name = locale.name().toUtf8();
+        const QByteArray where = folder.toUtf8();
+        OSTREL_LOG_WARN("Qt's translation qtbase_%s not loaded from %s (Debian's qttranslations5-l10n)",
+                        name.constData(), where.constData());
+    }
+    QCoreApplication::installTranslator(toolkit);
 }

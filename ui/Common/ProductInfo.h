@@ -29,4 +29,9 @@ inline constexpr const char* kFeedbackName = "Feedback";
 // The task server's executable name.
 inline constexpr const char* kTaskServerName = "Scanvoy";
 
+// The name the desktop knows the installed program by: its desktop entry
+// (<id>.desktop), its icon in the icon theme, its Wayland application id.
+// The bundle identifier of Info.plist.
+inline constexpr const char* kDesktopEntryId = "com.korvane.ostrel";
+
 }  // namespace ProductInfo

@@ -443,6 +443,18 @@ int CItemRef::RecordFlag() const
     return facts.present ? facts.flag : 0;
 }
 
+bool CItemRef::IsFolder() const
+{
+    const CItemData* node = ExistingObject();
+    if (node == nullptr) {
+        return CItemData::LeafOf(m_nSlot)->Record()->IsDir();
+    }
+    if (const ST_ItemInfo* full = node->m_pItemInfo) {
+        return full->pData != nullptr && full->pData->bIsDir;
+    }
+    return node->m_pLeaf != nullptr && node->m_pLeaf->Record()->IsDir();
+}
+
 qint64 CItemRef::LastUsedDate() const
 {
     const CItemData* node = ExistingObject();

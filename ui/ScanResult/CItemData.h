@@ -74,6 +74,8 @@ public:
     bool IsOriginalFile() const;
     // The record's nFlag; 0 for a node without a record.
     int RecordFlag() const;
+    // Whether the record is a folder's (bIsDir); false without a record.
+    bool IsFolder() const;
     qint64 LastUsedDate() const;
     // Whether the node holds a record (a leaf of a found item).
     bool HasRecord() const;

@@ -56,6 +56,7 @@ public:
     int32_t Count() const { return m_nCount; }
     int32_t Flag() const { return m_nFlag; }
     bool HasTimes() const { return (m_nBits & kHasTimes) != 0; }
+    bool IsDir() const { return (m_nBits & kIsDir) != 0; }
     int64_t LastUseTime() const;
     // A large file's freed size (ST_TimeData::llFreedSize); 0 without times.
     int64_t FreedSize() const;

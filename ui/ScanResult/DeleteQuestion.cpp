@@ -3,17 +3,22 @@
 #include "CommonTools.h"
 #include "ZxMessageBox.h"
 
-QString DeleteQuestion::Text(int files, qint64 bytes)
+QString DeleteQuestion::Text(int count, qint64 bytes, Entries entries)
 {
     const QString size = CommonTools::TrasnferSizeToQString(bytes);
     // Singular for exactly one, as the other counts of the pages.
-    return files == 1 ? tr("Delete 1 file (%1) permanently? It cannot be restored.").arg(size)
-                      : tr("Delete %1 files (%2) permanently? They cannot be restored.").arg(QString::number(files), size);
+    if (entries == Entries::kFoldersAmong) {
+        return count == 1 ? tr("Delete 1 item (%1) permanently? It cannot be restored.").arg(size)
+                          : tr("Delete %1 items (%2) permanently? They cannot be restored.")
+                                .arg(QString::number(count), size);
+    }
+    return count == 1 ? tr("Delete 1 file (%1) permanently? It cannot be restored.").arg(size)
+                      : tr("Delete %1 files (%2) permanently? They cannot be restored.").arg(QString::number(count), size);
 }
 
-bool DeleteQuestion::Ask(QWidget* parent, int files, qint64 bytes, const QString& details)
+bool DeleteQuestion::Ask(QWidget* parent, int count, qint64 bytes, Entries entries, const QString& details)
 {
-    return AskText(parent, Text(files, bytes), details);
+    return AskText(parent, Text(count, bytes, entries), details);
 }
 
 QString DeleteQuestion::TrashText(int items, qint64 bytes)

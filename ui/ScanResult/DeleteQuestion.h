@@ -16,13 +16,19 @@ class DeleteQuestion
     Q_DECLARE_TR_FUNCTIONS(DeleteQuestion)
 
 public:
+    // What a deletion takes: files alone, or folders among them (the
+    // Downloads folder's entries).
+    enum class Entries { kFiles, kFoldersAmong };
+
     // "Delete 1 file (2.30MB) permanently? It cannot be restored.", or the
-    // plural for any other count.
-    static QString Text(int files, qint64 bytes);
+    // plural for any other count; "item" and "items" in place of "file" and
+    // "files" where folders are among them.
+    static QString Text(int count, qint64 bytes, Entries entries = Entries::kFiles);
     // Asks it in a message box over parent, with the details under it when
     // given; No is the default (what Enter answers) and Escape answers No.
     // true only for Yes.
-    static bool Ask(QWidget* parent, int files, qint64 bytes, const QString& details = QString());
+    static bool Ask(QWidget* parent, int count, qint64 bytes, Entries entries = Entries::kFiles,
+                    const QString& details = QString());
     // "Empty the Trash (1 item, 2.30MB) permanently? It cannot be
     // restored.", or the plural for any other count: items, for the entries
     // of the Trash are files and folders alike.

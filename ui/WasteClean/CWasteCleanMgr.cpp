@@ -76,12 +76,17 @@ CItemData* CategoryOf(CDataFactory* factory, ENSecondLevelScanType type)
     return nullptr;
 }
 
-// The ticked items of one category of a tree, at any depth: how many, and
-// their size.
-void TickedItemsOf(CDataFactory* factory, ENSecondLevelScanType type, int* count, qint64* bytes)
+// The ticked items of one category of a tree, at any depth: how many, their
+// size, and whether a folder is among them.
+struct TickedItems {
+    int count = 0;
+    qint64 bytes = 0;
+    bool folders = false;
+};
+
+TickedItems TickedItemsOf(CDataFactory* factory, ENSecondLevelScanType type)
 {
-    *count = 0;
-    *bytes = 0;
+    TickedItems ticked;
     CItemData* category = CategoryOf(factory, type);
     std::vector<CItemData*> inner;
     if (category != nullptr) {
@@ -95,11 +100,13 @@ void TickedItemsOf(CDataFactory* factory, ENSecondLevelScanType type, int* count
             if (child.DataCount() > 0) {
                 inner.push_back(child.Object());
             } else if (child.CheckState() == Qt::Checked) {
-                ++*count;
-                *bytes += child.Size();
+                ++ticked.count;
+                ticked.bytes += child.Size();
+                ticked.folders = ticked.folders || child.IsFolder();
             }
         }
     }
+    return ticked;
 }
 
 // Whether a clean run takes the category: it has items, some ticked, and
@@ -589,13 +596,13 @@ void CWasteCleanMgr::SlotStartQuickClean()
     // Emptying the Trash cannot be undone (what is deleted goes for good):
     // a clean with entries of the Trash ticked asks first, as the deep clean
     // asks for the Downloads folder, No the default; No cleans nothing.
-    int items = 0;
-    qint64 bytes = 0;
+    TickedItems trashed;
     CItemData* trash = CategoryOf(m_pQuickDataFactory, SECOND_SCAN_TRASH_BIN);
     if (trash != nullptr && IsCategoryToClean(trash)) {
-        TickedItemsOf(m_pQuickDataFactory, SECOND_SCAN_TRASH_BIN, &items, &bytes);
+        trashed = TickedItemsOf(m_pQuickDataFactory, SECOND_SCAN_TRASH_BIN);
     }
-    if (items > 0 && !m_pCleanRun->IsRunning() && !DeleteQuestion::AskTrash(m_pQuickScanResult, items, bytes)) {
+    if (trashed.count > 0 && !m_pCleanRun->IsRunning() &&
+        !DeleteQuestion::AskTrash(m_pQuickScanResult, trashed.count, trashed.bytes)) {
         return;
     }
     StartCleanRun(eWasteQuick);
@@ -605,11 +612,13 @@ void CWasteCleanMgr::SlotStartDeepClean()
 {
     // The Downloads folder holds the user's own files (a document saved
     // minutes ago among them), deleted for good: they go only after the
-    // question the large-file page asks, No the default.
-    int files = 0;
-    qint64 bytes = 0;
-    TickedItemsOf(m_pDeepDataFactory, SECOND_SCAN_DOWNLOADS, &files, &bytes);
-    if (files > 0 && !m_pCleanRun->IsRunning() && !DeleteQuestion::Ask(m_pDeepScanResult, files, bytes)) {
+    // question the large-file page asks, No the default ("items" where
+    // folders of it are ticked too).
+    const TickedItems downloads = TickedItemsOf(m_pDeepDataFactory, SECOND_SCAN_DOWNLOADS);
+    const DeleteQuestion::Entries entries =
+        downloads.folders ? DeleteQuestion::Entries::kFoldersAmong : DeleteQuestion::Entries::kFiles;
+    if (downloads.count > 0 && !m_pCleanRun->IsRunning() &&
+        !DeleteQuestion::Ask(m_pDeepScanResult, downloads.count, downloads.bytes, entries)) {
         return;
     }
     StartCleanRun(eWasteDeep);

@@ -5,6 +5,7 @@
 // same server (it only owns the selection _NET_WM_CM_S0) the dialogs are
 // translucent again and paint their shadow.
 #include "ProgramFixture.h"
+#include "XConnection.h"
 
 #include "AutoUpdate.h"
 #include "LanguageSelectView.h"
@@ -21,7 +22,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -33,67 +33,6 @@
 namespace {
 
 using programtest::WaitFor;
-
-// A connection of our own to the test's X server.
-class XConnection
-{
-public:
-    XConnection() : m_connection(xcb_connect(nullptr, &m_screen)) {}
-    ~XConnection()
-    {
-        if (m_connection != nullptr) {
-            xcb_disconnect(m_connection);
-        }
-    }
-    bool Ok() const { return m_connection != nullptr && xcb_connection_has_error(m_connection) == 0; }
-    xcb_connection_t* Get() const { return m_connection; }
-    int Screen() const { return m_screen; }
-
-    xcb_atom_t Atom(const char* name) const
-    {
-        const auto cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(strlen(name)), name);
-        std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void*)> reply(
-            xcb_intern_atom_reply(m_connection, cookie, nullptr), std::free);
-        return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    }
-
-    // A UTF-8 text property of a window (_NET_WM_NAME, WM_NAME).
-    QString TextProperty(xcb_window_t window, const char* property) const
-    {
-        const auto cookie = xcb_get_property(m_connection, 0, window, Atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-        std::unique_ptr<xcb_get_property_reply_t, void (*)(void*)> reply(
-            xcb_get_property_reply(m_connection, cookie, nullptr), std::free);
-        if (!reply) {
-            return QString();
-        }
-        return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                                 xcb_get_property_value_length(reply.get()));
-    }
-
-    // Owns _NET_WM_CM_S<screen>, as a compositing manager does.
-    bool ClaimCompositingSelection()
-    {
-        const xcb_setup_t* setup = xcb_get_setup(m_connection);
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
-        for (int i = 0; i < m_screen; ++i) {
-            xcb_screen_next(&screens);
-        }
-        const xcb_window_t owner = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, owner, screens.data->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        const QByteArray name = QByteArray("_NET_WM_CM_S") + QByteArray::number(m_screen);
-        const xcb_atom_t selection = Atom(name.constData());
-        xcb_set_selection_owner(m_connection, owner, selection, XCB_CURRENT_TIME);
-        const auto cookie = xcb_get_selection_owner(m_connection, selection);
-        std::unique_ptr<xcb_get_selection_owner_reply_t, void (*)(void*)> reply(
-            xcb_get_selection_owner_reply(m_connection, cookie, nullptr), std::free);
-        return reply && reply->owner == owner;
-    }
-
-private:
-    int m_screen = 0;
-    xcb_connection_t* m_connection;
-};
 
 struct DialogCase {
     const char* what;

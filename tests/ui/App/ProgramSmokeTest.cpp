@@ -1,16 +1,21 @@
 // The real program on a private X server: it starts with the junk page in
 // front, writes its log and username.plist, refuses a second copy, quits
 // cleanly on SIGTERM, brings its window to the front for a second start, and a copy killed outright does not block the next.
+// On an X server of its own of a laptop's size, at a scale of 1.5, its
+// window opens with its title row on the screen.
 #include "OtherUser.h"
 #include "ProgramFixture.h"
 #include "TestEnv.h"
+#include "XConnection.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
 
@@ -319,6 +324,100 @@ TEST(ProgramSmoke, RootOnAUsersHomeLeavesNothingOfItsOwnThere)
         user.Run({probe, "clean", "5", "--scan", lines}, userEnvironment, copyLine + "\n");
     EXPECT_EQ(clean.out, "CLEAN\t0\t" + copy + "\n");
     EXPECT_FALSE(testenv::Exists(copy)) << "the user's copy is still there";
+}
+
+// An X server of the test's own, of the size given (WIDTHxHEIGHTxDEPTH),
+// for a program that needs another screen than this test program's. Xvfb
+// picks a free display number itself and writes it on its output.
+class PrivateXServer
+{
+public:
+    explicit PrivateXServer(const QString& screen)
+    {
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                                QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp"), QStringLiteral("-extension"), QStringLiteral("GLX")});
+        QByteArray number;
+        while (!number.endsWith('\n') && m_server.waitForReadyRead(testwait::kHangMs)) {
+            number += m_server.readAllStandardOutput();
+        }
+        if (number.endsWith('\n')) {
+            m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        }
+    }
+    ~PrivateXServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(testwait::kHangMs);
+    }
+    // ":N"; empty when the server did not start.
+    QString Display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+// At QT_SCALE_FACTOR=1.5 the window's least size (1120 x 690 and the menu
+// bar, in the program's pixels) is larger than a 1280 x 800 screen (853 x
+// 533 of them): the window opens at the screen's top left, its title row,
+// menu bar and close button on the screen. On a screen that holds it, it
+// opens centred. What the X server shows, in its pixels.
+TEST(ProgramSmoke, TheWindowOpensOnTheScreenAtAScaleOfOneAndAHalf)
+{
+    const int width = 1120 * 3 / 2;  // the window's, in the server's pixels
+    const struct {
+        const char* screen;
+        int x;  // of the window's left edge
+    } cases[] = {
+        {"1280x800x24", 0},
+        {"1920x1200x24", (1920 - width) / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        PrivateXServer server{QLatin1String(c.screen)};
+        ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+        testenv::FixtureEnv env;
+        ProgramRun run(env);
+        QProcess program;
+        run.Start(program, [&server](QProcessEnvironment& environment) {
+            environment.insert(QStringLiteral("DISPLAY"), server.Display());
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
+        });
+        ASSERT_TRUE(program.waitForStarted(testwait::kHangMs));
+        XConnection x(server.Display().toUtf8().constData());
+        ASSERT_TRUE(x.Ok());
+        QRect window;
+        // The program's shown window (Qt names its process on it).
+        ASSERT_TRUE(WaitFor([&] {
+            for (xcb_window_t shown : x.ShownTopLevels()) {
+                if (x.CardinalProperty(shown, "_NET_WM_PID") == program.processId() &&
+                    x.TextProperty(shown, "_NET_WM_NAME") == QLatin1String("Ostrel")) {
+                    window = x.OnScreen(shown);
+                    return true;
+                }
+            }
+            return false;
+        })) << run.LogText().toStdString();
+        const QRect screen = x.ScreenRect();
+        EXPECT_EQ(window.width(), width);
+        EXPECT_EQ(window.x(), c.x);
+        // Centred from top to bottom where it fits (give or take the
+        // rounding of the scale), else at the top.
+        const int centred = std::max(0, (screen.height() - window.height()) / 2);
+        EXPECT_LE(std::abs(window.y() - centred), 1) << window.y() << " for " << centred;
+        // The navigation's title row, with the close button at its left
+        // (259 x 50 below the menu bar), and the menu bar above it lie on
+        // the screen.
+        const QRect titleRow(window.topLeft(), QSize(259 * 3 / 2, (window.height() - 690 * 3 / 2) + 50 * 3 / 2));
+        EXPECT_TRUE(screen.contains(titleRow)) << "title row at " << titleRow.x() << "," << titleRow.y() << " "
+                                               << titleRow.width() << "x" << titleRow.height();
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(testwait::kHangMs));
+        EXPECT_EQ(program.exitCode(), 0);
+    }
 }
 
 }  // namespace

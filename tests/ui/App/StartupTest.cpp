@@ -111,10 +111,12 @@ TEST(Startup, RunsTheSequenceAndEndsTheHelpersAtShutdown)
             ASSERT_NE(window, nullptr);
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(window->CurrentPage(), MAIN_VIEW_PAGE_JUNK);
-            // Centred in the primary screen's available area.
+            // The offscreen screen (800 x 600) is smaller than the window:
+            // it opens at the available area's top left, not off its edges.
             const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-            EXPECT_EQ(window->pos(), QPoint((available.width() - window->width()) / 2,
-                                            (available.height() - window->height()) / 2));
+            ASSERT_GT(window->width(), available.width());
+            ASSERT_GT(window->height(), available.height());
+            EXPECT_EQ(window->frameGeometry().topLeft(), available.topLeft());
             ASSERT_NE(modules->GetMenuView(), nullptr);
             EXPECT_NE(HelpItem(modules, "Guide"), nullptr);
             EXPECT_EQ(HelpItem(modules, "Check for Updates"), nullptr);
@@ -128,6 +130,31 @@ TEST(Startup, RunsTheSequenceAndEndsTheHelpersAtShutdown)
         EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
         EXPECT_TRUE(captured.restarted.isEmpty());
     });
+}
+
+// Where the main window opens in a screen's available area: centred, else
+// at the area's edge along each axis where the window is the larger, so
+// that its title row and menu bar stay on the screen at any scale.
+TEST(Startup, TheWindowOpensCentredInTheAvailableAreaOrAtItsTopLeft)
+{
+    const QSize window(1120, 715);
+    const struct {
+        const char* what;
+        QRect available;
+        QPoint expected;
+    } cases[] = {
+        {"a full HD screen", QRect(0, 0, 1920, 1080), QPoint(400, 182)},
+        {"below a top panel", QRect(0, 32, 1920, 1048), QPoint(400, 32 + 166)},
+        {"beside a dock on the left", QRect(64, 0, 1856, 1080), QPoint(64 + 368, 182)},
+        {"a second screen to the right", QRect(1920, 0, 1280, 1024), QPoint(1920 + 80, 154)},
+        {"1280 x 800 at a scale of 1.5", QRect(0, 0, 853, 533), QPoint(0, 0)},
+        {"narrower only", QRect(0, 27, 1000, 1000), QPoint(0, 27 + 142)},
+        {"lower only", QRect(10, 20, 1600, 600), QPoint(10 + 240, 20)},
+        {"the window's size", QRect(5, 5, 1120, 715), QPoint(5, 5)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CCommonModuleMgr::PlaceInAvailableArea(c.available, window), c.expected) << c.what;
+    }
 }
 
 TEST(Startup, MenuDialogsRunModallyAndGoAway)

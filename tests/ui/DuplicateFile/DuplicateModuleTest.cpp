@@ -14,11 +14,19 @@
 #include "PlainUser.h"
 #include "ReflinkFs.h"
 #include "ScopedMount.h"
+#include "TestLanguage.h"
 #include "Unreadable.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QListView>
+#include <QSplitter>
+#include <QTreeView>
+#include <QUrl>
 
 #include <BrevoxCore/ScanFolderRefusal.h>
 
@@ -1108,6 +1116,86 @@ TEST_F(DuplicateModule, FolderRefusedGallery)
     Click("pushButton_scan");
     ASSERT_TRUE(WaitUntil([&told] { return told.Seen(); }));
     ASSERT_TRUE(WaitForStatus(kPageHome));
+}
+
+// Qt's own folder chooser speaks the pages' language: the program loads
+// Qt's translations with its own (Debian's qttranslations5-l10n). In
+// German its label and buttons read "Suchen in:", "Öffnen" and
+// "Abbrechen"; the picture shows it in the gallery's language, open on
+// Documents (in the pictures' home, as the folder it shows).
+TEST_F(DuplicateModule, TheFolderChooserSpeaksThePagesLanguageGallery)
+{
+    struct PagesLanguageBack {
+        ~PagesLanguageBack() { EXPECT_TRUE(uitest::UseBuildLanguage(uitest::PagesLanguage())); }
+    } back;
+    const std::string documents = world->env.home() + "/Documents";
+    for (const char* folder : {"Old", "Phone import", "Trip to Lisbon"}) {
+        testenv::MakeDirs(documents + "/" + folder);
+    }
+    view->ChooseFolder(QString::fromStdString(documents));
+    // The chooser's texts (its shortcuts' marks left out) once it lists
+    // Documents, and its picture, named when one is wanted.
+    auto chooserTexts = [this](const char* picture) {
+        QStringList texts;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* list = dialog != nullptr ? dialog->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+            // Active (its typing field with the focus, as the user meets
+            // it: on an X server that takes a moment).
+            if (list == nullptr || !dialog->isVisible() || !dialog->isActiveWindow() || !texts.isEmpty()) {
+                return;
+            }
+            // Listed and sorted by name (the dialog reads the folder on a
+            // thread of its own, and sorts a moment later).
+            QStringList names;
+            for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+                names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+            }
+            if (names != QStringList{QStringLiteral("Old"), QStringLiteral("Phone import"), QStringLiteral("Trip to Lisbon")}) {
+                return;
+            }
+            texts << dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+            for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons()) {
+                texts << button->text().remove(QLatin1Char('&'));
+            }
+            if (picture != nullptr) {
+                // Nothing of the machine: the folder as the pictures' home
+                // holds it, no place of the test's in the side bar, and not
+                // the day and hour the test made the folders (the kind
+                // takes the room of their column, whole in every language).
+                auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+                lookIn->setItemText(lookIn->currentIndex(), gallery::ShownPath("Documents"));
+                dialog->setSidebarUrls({QUrl(QStringLiteral("file:"))});
+                list->hideColumn(3);
+                list->resizeColumnToContents(2);
+                // The side bar as wide as its one place's name ("Ordinateur",
+                // "コンピュータ"), as the user would drag it.
+                auto* sidebar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+                auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+                QList<int> sizes = splitter->sizes();
+                const int wider = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + 8 - sizes[0];
+                if (wider > 0 && sizes.size() == 2) {
+                    splitter->setSizes({sizes[0] + wider, sizes[1] - wider});
+                }
+                SaveBoxShot(dialog, "DuplicateFile", picture);
+            }
+            dialog->reject();
+        });
+        timer.start(5);
+        Click("pushButton_selectfile");
+        return texts;
+    };
+    ASSERT_TRUE(uitest::UseBuildLanguage(QStringLiteral("German")));
+    const QStringList german = chooserTexts(nullptr);
+    EXPECT_EQ(german, (QStringList{QStringLiteral("Suchen in:"), QStringLiteral("Öffnen"), QStringLiteral("Abbrechen")}));
+    EXPECT_EQ(view->ScanPath(), QString::fromStdString(documents)) << "cancelled: the folder stays";
+
+    ASSERT_TRUE(uitest::UseBuildLanguage(uitest::PagesLanguage()));
+    const QStringList shown = chooserTexts("folder_chooser.png");
+    if (uitest::PagesLanguage() == QLatin1String("English")) {
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Look in:"), QStringLiteral("Open"), QStringLiteral("Cancel")}));
+    }
 }
 
 // The one question before a deletion that takes every copy of some

@@ -612,10 +612,16 @@ TEST_F(JunkEndToEnd, AFolderOfTheDownloadsFolderKeepsAPhotoSavedIntoItAfterTheSc
     CItemData* folder = viewtest::LeafByPath(downloads, QString::fromStdString(trip));
     ASSERT_NE(folder, nullptr) << "the folder is listed";
     ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
+    const long long bytes = AllocatedBytes(files.download) + testenv::TreeAllocatedBytes(trip);
     WriteBytes(trip + "/IMG_0002-edited.jpg", 30000, 'e');
 
-    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Downloads folder's question
+    // A folder among them: the question counts items, not files.
+    BoxSeen asked;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
     CleanAndWait(deepPage);
+    EXPECT_EQ(asked.text, QStringLiteral("Delete 2 items (%1) permanently? They cannot be restored.")
+                              .arg(CommonTools::TrasnferSizeToQString(bytes)));
+    EXPECT_EQ(asked.text, DeleteQuestion::Text(2, bytes, DeleteQuestion::Entries::kFoldersAmong));
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_FALSE(testenv::Exists(files.download)) << "the file the scan listed goes";
     EXPECT_FALSE(testenv::Exists(trip + "/IMG_0001.jpg")) << "what the scan walked goes";

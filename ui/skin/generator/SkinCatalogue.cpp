@@ -302,18 +302,24 @@ void AddNavigation(QVector<SkinImage>& out)
     }
 }
 
+// The product's icon, designed at 48 x 48: a blue rounded square with a
+// white ring.
+const QSize kProductIconDesign(48, 48);
+void PaintProductIcon(QPainter& p, const QRectF& r)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 0, r.height());
+    gradient.setColorAt(0, kAccentHover);
+    gradient.setColorAt(1, kAccent);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawRoundedRect(Inset(r, 1), 11, 11);
+    DrawGlyph(p, Glyph::Ring, Inset(r, 9), Qt::white, kAccent);
+}
+
 void AddAppManager(QVector<SkinImage>& out)
 {
-    Add(out, "AppManager/icon48", {48, 48}, Plain, [](QPainter& p, const QRectF& r) {
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient gradient(0, 0, 0, r.height());
-        gradient.setColorAt(0, kAccentHover);
-        gradient.setColorAt(1, kAccent);
-        p.setPen(Qt::NoPen);
-        p.setBrush(gradient);
-        p.drawRoundedRect(Inset(r, 1), 11, 11);
-        DrawGlyph(p, Glyph::Ring, Inset(r, 9), Qt::white, kAccent);
-    });
+    Add(out, "AppManager/icon48", kProductIconDesign, Plain, PaintProductIcon);
     Add(out, "AppManager/manage_apps_icon", {128, 128}, HiDpi, Illustration(Glyph::AppGrid));
     Add(out, "AppManager/uninstall_app_img", {80, 80}, HiDpi, Illustration(Glyph::AppGrid, kAccent, Glyph::Minus, kRed));
     Add(out, "AppManager/remove_extensions_img", {80, 80}, HiDpi,
@@ -410,6 +416,16 @@ QVector<SkinImage> SkinImages()
     AddNavigation(out);
     AddAppManager(out);
     AddDataIcons(out);
+    return out;
+}
+
+QVector<SkinImage> ProductIcons(const QString& name)
+{
+    QVector<SkinImage> out;
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral("%1x%1/apps/%2.png").arg(side).arg(name);
+        out.push_back({file, kProductIconDesign, static_cast<qreal>(side) / kProductIconDesign.width(), PaintProductIcon});
+    }
     return out;
 }
 

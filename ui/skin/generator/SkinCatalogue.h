@@ -14,7 +14,7 @@
 struct SkinImage {
     QString file;  // relative path under the root, e.g. "Common/exit_normal@2x.png"
     QSize size;    // logical size, pixels
-    int scale;     // 1 for plain files, 2 for "@2x" files
+    qreal scale;   // 1 for plain files, 2 for "@2x" files; a product icon's any
     std::function<void(QPainter&, const QRectF&)> paint;
 };
 
@@ -29,4 +29,8 @@ struct SkinAnimation {
 };
 
 QVector<SkinImage> SkinImages();
+// The product's icon for the desktop's icon theme: one square picture per
+// size of the hicolor theme, as "<N>x<N>/apps/<name>.png", drawn from the
+// window icon's design (AppManager/icon48).
+QVector<SkinImage> ProductIcons(const QString& name);
 QVector<SkinAnimation> SkinAnimations();

@@ -1,8 +1,10 @@
 // Draws the skin's images and writes the resource file that compiles them
-// into the program under ":/Ostrel/skin/". Run by the build:
-//   ostrel-skin-gen OUTPUT_DIR
+// into the program under ":/Ostrel/skin/", and the product's icon for the
+// desktop's icon theme. Run by the build:
+//   ostrel-skin-gen OUTPUT_DIR [ICON_DIR ICON_NAME]
 // writes OUTPUT_DIR/<relative image path> for every image and
-// OUTPUT_DIR/skin.qrc listing them.
+// OUTPUT_DIR/skin.qrc listing them; with ICON_DIR, the icon as
+// ICON_DIR/<N>x<N>/apps/ICON_NAME.png in every size of the hicolor theme.
 #include "GifWriter.h"
 #include "SkinCatalogue.h"
 
@@ -21,7 +23,7 @@ namespace {
 // Where the animations sit: the page background.
 constexpr QRgb kAnimationMatte = 0xFFF2F5F7;
 
-QImage BlankImage(QSize logical, int scale)
+QImage BlankImage(QSize logical, qreal scale)
 {
     QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -91,8 +93,8 @@ int main(int argc, char** argv)
     // no window is shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [ICON_DIR ICON_NAME]\n", argv[0]);
         return 2;
     }
     const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -118,6 +120,15 @@ int main(int argc, char** argv)
     if (!WriteQrc(root, files)) {
         std::fprintf(stderr, "cannot write skin.qrc\n");
         return 1;
+    }
+    if (argc == 4) {
+        const QString iconRoot = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
+        for (const SkinImage& fields : ProductIcons(QString::fromLocal8Bit(argv[3]))) {
+            if (!WriteImage(iconRoot, fields)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(fields.file));
+                return 1;
+            }
+        }
     }
     return 0;
 }
