@@ -158,18 +158,24 @@
 <context>
     <name>CAddressOpener</name>
     <message>
-        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <location filename="../Shell/AddressOpener.cpp" line="+83"/>
         <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
         <translation>Ostrel draait als root en start als root geen webbrowser of ander programma van het bureaublad. Open dit adres zelf:</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+19"/>
+        <location line="+44"/>
+        <location line="+29"/>
+        <location line="+27"/>
         <source>The desktop could not open this address (%1). Open it yourself:</source>
         <translation>Het bureaublad kon dit adres niet openen (%1). Open het zelf:</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-55"/>
+        <source>no program is set up for mail addresses</source>
+        <translation>er is geen programma ingesteld voor e-mailadressen</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The desktop could not open this address. Open it yourself:</source>
         <translation>Het bureaublad kon dit adres niet openen. Open het zelf:</translation>
     </message>
@@ -226,7 +232,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+330"/>
         <source>xx extensions in total.</source>
         <translation>xx extensies in totaal.</translation>
     </message>
@@ -338,7 +344,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+208"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -388,7 +394,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+670"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1, %2</translation>
@@ -476,18 +482,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+89"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+353"/>
+        <location line="+358"/>
         <source>Please wait, processing...</source>
         <translation>Even geduld…</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-315"/>
         <source>Select All</source>
         <translation>Alles selecteren</translation>
     </message>
@@ -497,7 +503,7 @@
         <translation>Laatst gebruikt</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+174"/>
         <source>No large files found.</source>
         <translation>Geen grote bestanden gevonden.</translation>
     </message>
@@ -522,12 +528,12 @@
         <translation>De overige bestanden worden dan niet verwijderd.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Cancelling...</source>
         <translation>Annuleren…</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-159"/>
         <source>1 file has been deleted.</source>
         <translation>1 bestand is verwijderd.</translation>
     </message>
@@ -578,7 +584,7 @@
         <translation>De scan kan niet worden gestart. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
         <translation>%1 is een van de eigen mappen van het systeem, die nooit worden doorzocht.</translation>
     </message>
@@ -763,7 +769,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+405"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Beide houden deze gegevens en hun lokale opslag in gebruik en schrijven ze terug: zolang ze actief zijn, kunnen alleen hun cachemappen worden gewist.</translation>
     </message>
@@ -1144,7 +1150,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+464"/>
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
@@ -1216,7 +1222,7 @@
         <translation>kan nog worden opgeschoond.</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Weet je zeker dat je het wissen wilt stoppen?</translation>
@@ -1242,7 +1248,7 @@
         <translation>De overige bestanden worden dan niet verwijderd.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Cancelling...</source>
         <translation>Annuleren…</translation>
     </message>
@@ -1562,7 +1568,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+207"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+208"/>
         <source>Modified %1</source>
         <translation>Gewijzigd op %1</translation>
     </message>
@@ -1653,7 +1659,7 @@
         <translation>Scan opnieuw om om het beheerderswachtwoord gevraagd te worden.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Deep Clean</source>
         <translation>Grondig opschonen</translation>
     </message>
@@ -1790,7 +1796,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+114"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2076,7 +2082,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-741"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>
@@ -2423,7 +2429,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-575"/>
         <source>in total</source>
         <translation>in totaal</translation>
     </message>
@@ -2474,12 +2480,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+278"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>Wis gebruikssporen en privégegevens van deze computer.</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-277"/>
         <source>View Details</source>
         <translation>Details bekijken</translation>
     </message>

@@ -158,18 +158,24 @@
 <context>
     <name>CAddressOpener</name>
     <message>
-        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <location filename="../Shell/AddressOpener.cpp" line="+83"/>
         <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
         <translation>Ostrel läuft als root und startet als root keinen Webbrowser und kein anderes Programm des Desktops. Öffnen Sie diese Adresse selbst:</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+19"/>
+        <location line="+44"/>
+        <location line="+29"/>
+        <location line="+27"/>
         <source>The desktop could not open this address (%1). Open it yourself:</source>
         <translation>Der Desktop konnte diese Adresse nicht öffnen (%1). Öffnen Sie sie selbst:</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-55"/>
+        <source>no program is set up for mail addresses</source>
+        <translation>kein Programm ist für E-Mail-Adressen eingerichtet</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The desktop could not open this address. Open it yourself:</source>
         <translation>Der Desktop konnte diese Adresse nicht öffnen. Öffnen Sie sie selbst:</translation>
     </message>
@@ -226,7 +232,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+330"/>
         <source>xx extensions in total.</source>
         <translation>xx Erweiterungen insgesamt.</translation>
     </message>
@@ -338,7 +344,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+208"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -388,7 +394,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+670"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1, %2</translation>
@@ -476,18 +482,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+89"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+353"/>
+        <location line="+358"/>
         <source>Please wait, processing...</source>
         <translation>Bitte warten …</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-315"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -497,7 +503,7 @@
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+174"/>
         <source>No large files found.</source>
         <translation>Keine großen Dateien gefunden.</translation>
     </message>
@@ -522,12 +528,12 @@
         <translation>Die übrigen Dateien werden dann nicht gelöscht.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen …</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-159"/>
         <source>1 file has been deleted.</source>
         <translation>1 Datei wurde gelöscht.</translation>
     </message>
@@ -578,7 +584,7 @@
         <translation>Der Scan konnte nicht gestartet werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
         <translation>%1 ist einer der eigenen Ordner des Systems, die nie durchsucht werden.</translation>
     </message>
@@ -763,7 +769,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+405"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Beide halten diese Daten und ihren lokalen Speicher in Gebrauch und schreiben sie zurück: Solange sie laufen, können nur ihre Cache-Ordner gelöscht werden.</translation>
     </message>
@@ -1144,7 +1150,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+464"/>
         <source>Erase</source>
         <translation>Löschen</translation>
     </message>
@@ -1216,7 +1222,7 @@
         <translation>können noch bereinigt werden.</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Möchten Sie das Löschen wirklich abbrechen?</translation>
@@ -1242,7 +1248,7 @@
         <translation>Die übrigen Dateien werden dann nicht gelöscht.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen …</translation>
     </message>
@@ -1562,7 +1568,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+207"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+208"/>
         <source>Modified %1</source>
         <translation>Geändert am %1</translation>
     </message>
@@ -1653,7 +1659,7 @@
         <translation>Scannen Sie erneut, um nach dem Administratorpasswort gefragt zu werden.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Deep Clean</source>
         <translation>Tiefenbereinigung</translation>
     </message>
@@ -1790,7 +1796,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+114"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2076,7 +2082,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-741"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>
@@ -2423,7 +2429,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-575"/>
         <source>in total</source>
         <translation>insgesamt</translation>
     </message>
@@ -2474,12 +2480,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+278"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>Löschen Sie Nutzungsspuren und private Daten auf diesem Computer.</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-277"/>
         <source>View Details</source>
         <translation>Details</translation>
     </message>

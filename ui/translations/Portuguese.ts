@@ -158,18 +158,24 @@
 <context>
     <name>CAddressOpener</name>
     <message>
-        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <location filename="../Shell/AddressOpener.cpp" line="+83"/>
         <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
         <translation>O Ostrel está a ser executado como root e, como root, não inicia nenhum navegador web nem outro programa do ambiente de trabalho. Abra este endereço você mesmo:</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+19"/>
+        <location line="+44"/>
+        <location line="+29"/>
+        <location line="+27"/>
         <source>The desktop could not open this address (%1). Open it yourself:</source>
         <translation>O ambiente de trabalho não conseguiu abrir este endereço (%1). Abra-o você mesmo:</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-55"/>
+        <source>no program is set up for mail addresses</source>
+        <translation>nenhum programa está configurado para endereços de e-mail</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The desktop could not open this address. Open it yourself:</source>
         <translation>O ambiente de trabalho não conseguiu abrir este endereço. Abra-o você mesmo:</translation>
     </message>
@@ -226,7 +232,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+330"/>
         <source>xx extensions in total.</source>
         <translation>xx extensões no total.</translation>
     </message>
@@ -338,7 +344,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+208"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -388,7 +394,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+670"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1, %2</translation>
@@ -476,18 +482,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+89"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+353"/>
+        <location line="+358"/>
         <source>Please wait, processing...</source>
         <translation>Aguarde, processando...</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-315"/>
         <source>Select All</source>
         <translation>Selecionar Tudo</translation>
     </message>
@@ -497,7 +503,7 @@
         <translation>Último Uso</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+174"/>
         <source>No large files found.</source>
         <translation>Nenhum arquivo grande encontrado.</translation>
     </message>
@@ -522,12 +528,12 @@
         <translation>Se você interromper, os arquivos restantes não serão excluídos.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-159"/>
         <source>1 file has been deleted.</source>
         <translation>1 arquivo foi excluído.</translation>
     </message>
@@ -578,7 +584,7 @@
         <translation>Não foi possível iniciar a análise. Tente novamente.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
         <translation>%1 é uma das pastas do próprio sistema, que nunca são verificadas.</translation>
     </message>
@@ -763,7 +769,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+405"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Ambos mantêm estes dados e o seu armazenamento local em uso e os gravam de volta: enquanto estiverem abertos, só as pastas de cache podem ser apagadas.</translation>
     </message>
@@ -1144,7 +1150,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+464"/>
         <source>Erase</source>
         <translation>Apagar</translation>
     </message>
@@ -1216,7 +1222,7 @@
         <translation>podem ser limpos.</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Tem certeza de que deseja interromper a remoção dos dados?</translation>
@@ -1242,7 +1248,7 @@
         <translation>Se você interromper, os arquivos restantes não serão excluídos.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
@@ -1562,7 +1568,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+207"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+208"/>
         <source>Modified %1</source>
         <translation>Modificado em %1</translation>
     </message>
@@ -1653,7 +1659,7 @@
         <translation>Analise de novo para que a senha de administrador seja pedida.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Deep Clean</source>
         <translation>Limpeza Profunda</translation>
     </message>
@@ -1790,7 +1796,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+114"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2076,7 +2082,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-741"/>
         <source>System Junk</source>
         <translation>Sobras do Sistema</translation>
     </message>
@@ -2423,7 +2429,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-575"/>
         <source>in total</source>
         <translation>no total</translation>
     </message>
@@ -2474,12 +2480,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+278"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>Apague os rastros de uso e os dados privados deste computador.</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-277"/>
         <source>View Details</source>
         <translation>Ver Detalhes</translation>
     </message>
