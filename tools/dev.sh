@@ -40,7 +40,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   qtbase5-dev qttools5-dev-tools qttranslations5-l10n libxcb1-dev
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
-  e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin git
+  e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin xdg-utils git
   bindfs python3-venv vim-tiny
   xfsprogs btrfs-progs
   sshfs openssh-sftp-server exfat-fuse exfatprogs

@@ -134,22 +134,26 @@ bool LiesIn(const std::string& path, const std::string& folder) {
   return platform::IsInsideFolder(RootKey(path), RootKey(folder));
 }
 
-// Whether path names a regular file itself, not a link, FIFO, socket or
-// device. Looked at without opening the entry (a FIFO would block a reader)
-// and, for a root thread acting for a user, without following a link on the
-// way below the home.
-bool IsRegularEntry(const std::string& path) {
+// The status of the entry at path itself (a link's own, not its target's);
+// false when it cannot be read. Looked at without opening the entry (a FIFO
+// would block a reader) and, for a root thread acting for a user, without
+// following a link on the way below the home.
+bool EntryStatusOf(const std::string& path, struct stat* st) {
   UniqueFd entry(platform::OpenAsActingUser(path, O_PATH | O_NOFOLLOW));
-  struct stat st;
-  return entry.valid() && ::fstat(entry.get(), &st) == 0 && S_ISREG(st.st_mode);
+  return entry.valid() && ::fstat(entry.get(), st) == 0;
 }
 
-// When an entry was last changed (Unix seconds; 0 when that cannot be told),
-// looked at as IsRegularEntry looks.
-int64_t ModifiedTime(const std::string& path) {
-  UniqueFd entry(platform::OpenAsActingUser(path, O_PATH | O_NOFOLLOW));
+// Whether path names a regular file itself, not a link, FIFO, socket or
+// device.
+bool IsRegularEntry(const std::string& path) {
   struct stat st;
-  return entry.valid() && ::fstat(entry.get(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
+  return EntryStatusOf(path, &st) && S_ISREG(st.st_mode);
+}
+
+// When an entry was last changed (Unix seconds; 0 when that cannot be told).
+int64_t ModifiedTime(const std::string& path) {
+  struct stat st;
+  return EntryStatusOf(path, &st) ? static_cast<int64_t>(st.st_mtime) : 0;
 }
 
 // A folder that holds the home folder (or is it) as a Downloads root would
@@ -699,7 +703,23 @@ linux_junk::FoundEntry CDataFileScanner::ReportFoundAs(int kind) {
   };
 }
 
+void CDataFileScanner::MarkAnotherUsersEntry(ST_BaseData* data) const {
+  // The home is read with its user's identity (m_access), so the acting
+  // user here is the home's: the owner's part of the one rule
+  // (brevox::DeleteRefusal, kActingUsersOnly) tells another user's entry,
+  // root's among them (a folder `sudo pip` left in ~/.cache). The system's
+  // folders, cleaned as root, are not the home's user's to judge so.
+  struct stat st;
+  const std::string& path = data->strPath;
+  if (!m_access || path.empty() || path[0] != '/' || !m_access->InHome(path) || !EntryStatusOf(path, &st)) return;
+  if (!brevox::ActingUser::Now().Owns(st)) {
+    data->nFlag |= kJunkFlagNotUsersFile;
+    ZXLOG_INFO("junk scan: another user's entry of the home, listed as theirs: %s", path.c_str());
+  }
+}
+
 void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data) {
+  if (secondType != SECOND_SCAN_NONE) MarkAnotherUsersEntry(data);
   // Settled once: an entry is one item at most, and a progress item counts
   // in no category.
   if (secondType != SECOND_SCAN_NONE && m_reportedSize) {
@@ -892,8 +912,7 @@ CleanResult CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
     case THIRD_SCAN_DAMAGED_LOGIN_ITEMS: result = DeleteDamagedLoginItem(data->strPath); break;
     case THIRD_SCAN_DOCUMENTS: result = DeleteDocumentPublishItem(data->strPath); break;
     case THIRD_SCAN_OUTDATED_UPDATES:
-      // By the rule the page locked the row by (any owner's entry).
-      result = CCheckFile::DeleteFileByRule(data->strPath, data->bIsDir, brevox::DeleteOwners::kAnyOwner);
+      result = DeleteListedEntry(data->strPath, data->bIsDir);
       break;
     default: {
       if (item->nSecondType == SECOND_SCAN_DOWNLOADS && !data->bIsDir) {
@@ -928,13 +947,8 @@ CleanResult CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
       struct stat report;
       const bool crashReport = system && system->kind == platform::SystemJunkKind::CrashReports &&
                                ::lstat(data->strPath.c_str(), &report) == 0 && S_ISREG(report.st_mode);
-      // By the rule the page locked the row by: any owner's entry in a
-      // folder the acting user may change (a file another user made in a
-      // cache folder of the user's among them); a tree its folder keeps
-      // from the user is refused whole, before any of it went. A backup is
-      // a folder whatever its record says.
-      result = CCheckFile::DeleteFileByRule(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir,
-                                            brevox::DeleteOwners::kAnyOwner);
+      // A backup is a folder whatever its record says.
+      result = DeleteListedEntry(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir);
       if (result == CLEAN_RESULT_DONE && crashReport) DeleteCrashReportMarkers(data->strPath, report.st_uid);
       // The entry is gone: what is left of its Trash record changes nothing
       // of that (ForgetTrashed logs it).
@@ -949,6 +963,26 @@ CleanResult CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
             result.Code(), bRoot ? 1 : 0, static_cast<int>(item->nSecondType), third,
             static_cast<long long>(data->llSize));
   return result;
+}
+
+CleanResult CDataFileScanner::DeleteListedEntry(const std::string& path, bool isFolder) {
+  // By the rule the page locked the row by (a tree its folder keeps from
+  // the user is refused whole, before any of it went). In the home: the
+  // home's user's own entries alone, whatever the folder allows (another
+  // user's, root's among them, are theirs), as that user, whom a root
+  // process standing in for the user becomes here (the task server has
+  // taken the user's identity already). Elsewhere: any owner's entry in a
+  // folder the acting user may change (the system's folders, cleaned as
+  // root).
+  const CRootScanAccess access(GetScanHomeDir());
+  if (!access.InHome(path))
+    return CCheckFile::DeleteFileByRule(path, isFolder, brevox::DeleteOwners::kAnyOwner);
+  const auto asUser = access.AsUser();
+  if (!asUser->Active()) {
+    ZXLOG_WARN("junk clean: cannot act as the home's user (errno %d)", asUser->Error());
+    return CleanResult::OfErrno(asUser->Error());
+  }
+  return CCheckFile::DeleteFileByRule(path, isFolder, brevox::DeleteOwners::kActingUsersOnly);
 }
 
 // Hides the damaged login item of that file id: the user's autostart file

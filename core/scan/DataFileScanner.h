@@ -103,6 +103,9 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // that no earlier item of the scan counted (see m_countedFiles); one that
   // holds files with several names waits for the scan's end (m_deferred).
   void SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
+  // An entry of the home that is not its user's (kJunkFlagNotUsersFile)
+  // gets that bit; any other item is left as it is.
+  void MarkAnotherUsersEntry(ST_BaseData* data) const;
   void EmitItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
   // Settles and reports the items that waited, in the order met.
   void SendDeferredItems();
@@ -124,6 +127,11 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // One deletion attempt, and the retries around it.
   CleanResult CleanTryData(const ST_ItemInfo* item);
   CleanResult CleanData(const ST_ItemInfo* item, bool bRoot);
+  // Deletes an entry the scan listed by its path, by the one rule
+  // (brevox::DeleteRefusal): in the home, its user's own entries alone, with
+  // that user's identity; elsewhere (the system's folders) any owner's in a
+  // folder the acting user may change. isFolder: the entry and all it holds.
+  CleanResult DeleteListedEntry(const std::string& path, bool isFolder);
   CleanResult DeleteDamagedLoginItem(const std::string& fileId);
   CleanResult DeleteDocumentPublishItem(const std::string& path);
   // The lock file of the packages folder path lies directly in; empty for

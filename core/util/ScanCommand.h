@@ -76,7 +76,8 @@ namespace wire {
 // 0 SCAN_DATA_COMMON_FILE (1048 bytes). The id (a Wi-Fi network's key)
 // follows the first 528 bytes, which peers built before it read alone; they
 // leave it zero, an empty id. The flag holds the junk item's kFreed* bits
-// (ScanRecords.h) alone, in bytes peers built before it leave zero. Then
+// and kJunkFlagNotUsersFile (ScanRecords.h) alone, in bytes peers built
+// before it leave zero. Then
 // the item's modification time (Unix seconds; a download's, 0 for items
 // that carry none), which older peers leave zero too.
 inline constexpr int kCommonIsDir = 0, kCommonFlag = 4, kCommonSize = 8, kCommonPath = 16, kCommonPathWidth = 512,

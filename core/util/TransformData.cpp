@@ -35,6 +35,13 @@ std::string GetText(const TAGSTSCANCOMMAND* r, int offset, int width) {
   return std::string(start, len);
 }
 
+// The bits of nFlag a common-file record carries for an item of that first
+// level: why its size leaves blocks out, and of a junk item whether it is
+// another user's. Any other bit stays in the process that set it.
+int32_t CommonFlagBits(int firstType) {
+  return kFreedNotes | (firstType == FIRST_SCAN_JUNK ? kJunkFlagNotUsersFile : 0);
+}
+
 int PayloadKind(const ST_ItemInfo& item) {
   switch (static_cast<int>(item.nFirstType)) {
     case 0:
@@ -60,7 +67,7 @@ bool EncodePayload(const ST_BaseData& d, int kind, TAGSTSCANCOMMAND* r) {
   switch (kind) {
     case SCAN_DATA_COMMON_FILE:
       Put<uint8_t>(r, kCommonIsDir, d.bIsDir ? 1 : 0);
-      Put<int32_t>(r, kCommonFlag, d.nFlag & kFreedNotes);
+      Put<int32_t>(r, kCommonFlag, d.nFlag & CommonFlagBits(r->nFirstType));
       Put<int64_t>(r, kCommonSize, d.llSize);
       Put<int64_t>(r, kCommonModified, d.pTimeData ? d.pTimeData->llLastUseTime : 0);
       return PutText(r, kCommonPath, kCommonPathWidth, d.strPath) && PutText(r, kCommonId, kCommonIdWidth, d.strId);
@@ -135,7 +142,7 @@ void CTransformData::DecodeItem(const TAGSTSCANCOMMAND* r, ST_ItemInfo* item, ST
   switch (r->nDataType) {
     case SCAN_DATA_COMMON_FILE:
       d->bIsDir = Get<uint8_t>(r, kCommonIsDir) != 0;
-      d->nFlag = Get<int32_t>(r, kCommonFlag) & kFreedNotes;
+      d->nFlag = Get<int32_t>(r, kCommonFlag) & CommonFlagBits(r->nFirstType);
       d->llSize = Get<int64_t>(r, kCommonSize);
       d->strPath = GetText(r, kCommonPath, kCommonPathWidth);
       d->strId = GetText(r, kCommonId, kCommonIdWidth);

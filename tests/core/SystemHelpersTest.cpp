@@ -18,6 +18,7 @@
 
 #include <platform/FinderScript.h>
 
+#include "EnvVar.h"
 #include "TestEnv.h"
 #include "privacy/PrivacyTestSupport.h"
 #include "util/CheckFile.h"
@@ -25,29 +26,7 @@
 
 namespace {
 
-// Sets an environment variable for its lifetime.
-class EnvVar {
- public:
-  EnvVar(const char* name, const std::optional<std::string>& value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~EnvVar() {
-    if (m_old) {
-      setenv(m_name.c_str(), m_old->c_str(), 1);
-    } else {
-      unsetenv(m_name.c_str());
-    }
-  }
-
- private:
-  std::string m_name;
-  std::optional<std::string> m_old;
-};
+using testenv::EnvVar;
 
 void WriteTool(const std::string& folder, const std::string& name, const std::string& script) {
   const std::string path = folder + "/" + name;

@@ -61,24 +61,41 @@ TEST(CodecTest, JunkFileIsACommonFilePayload) {
   ExpectBytes(r, Golden().header(0, 1, 0, 1001, 2006, 3000).u8(32, 1).i64(40, 0x0102030405LL).text(48, "/Users/x/Library/Caches/Foo"));
 }
 
-// Why a junk item frees less than it holds travels in the flag word of the
-// common layout (bytes older peers leave zero); no other bit of the flag
-// crosses.
-TEST(CodecTest, AJunkItemsReasonsForItsSizeTravelInItsFlag) {
-  Item item(0, 1002, 2000, 3000);
-  item.data.strPath = "/home/x/.local/share/Trash/files/report.pdf";
-  item.data.nFlag = kFreedKeptByOtherNames | kFreedSharedBlocks | kPrivacyFlagNetworkManager;
-  TAGSTSCANCOMMAND r;
-  ASSERT_TRUE(CTransformData::TransDataToDoNothing(&item.info, &r, 1));
-  ExpectBytes(r, Golden()
-                     .header(0, 1, 0, 1002, 2000, 3000)
-                     .i32(36, kFreedKeptByOtherNames | kFreedSharedBlocks)
-                     .text(48, "/home/x/.local/share/Trash/files/report.pdf"));
-  ST_ItemInfo decoded;
-  ST_BaseData data;
-  CTransformData::DecodeItem(&r, &decoded, &data);
-  EXPECT_EQ(data.nFlag, kFreedKeptByOtherNames | kFreedSharedBlocks);
-  EXPECT_EQ(data.llSize, 0);
+// Why a junk item frees less than it holds, and whether it is another
+// user's entry of the home, travel in the flag word of the common layout
+// (bytes older peers leave zero); no other bit of the flag crosses, nor that
+// bit of another feature's item (a privacy kind's "unreadable").
+TEST(CodecTest, AJunkItemsReasonsForItsSizeAndWhoseItIsTravelInItsFlag) {
+  struct Case {
+    const char* what;
+    int first, second, third;
+    int32_t flag;
+    int32_t travels;
+  };
+  const Case cases[] = {
+      {"junk", 0, 1002, 2000, kFreedKeptByOtherNames | kFreedSharedBlocks | kPrivacyFlagNetworkManager,
+       kFreedKeptByOtherNames | kFreedSharedBlocks},
+      {"another user's junk entry", 0, 1003, 2010, kJunkFlagNotUsersFile | kFreedCountedElsewhere,
+       kJunkFlagNotUsersFile | kFreedCountedElsewhere},
+      {"a privacy kind", 1, 1011, 2020, kPrivacyFlagUnreadable | kPrivacyFlagNetworkManager, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Item item(c.first, c.second, c.third, 3000);
+    item.data.strPath = "/home/x/.local/share/Trash/files/report.pdf";
+    item.data.nFlag = c.flag;
+    TAGSTSCANCOMMAND r;
+    ASSERT_TRUE(CTransformData::TransDataToDoNothing(&item.info, &r, 1));
+    ExpectBytes(r, Golden()
+                       .header(0, 1, c.first, c.second, c.third, 3000)
+                       .i32(36, c.travels)
+                       .text(48, "/home/x/.local/share/Trash/files/report.pdf"));
+    ST_ItemInfo decoded;
+    ST_BaseData data;
+    CTransformData::DecodeItem(&r, &decoded, &data);
+    EXPECT_EQ(data.nFlag, c.travels);
+    EXPECT_EQ(data.llSize, 0);
+  }
 }
 
 TEST(CodecTest, BackupApplicationPluginFinderMailCountLayouts) {

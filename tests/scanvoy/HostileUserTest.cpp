@@ -1695,4 +1695,36 @@ TEST_F(HostileUserTest, TheServerNeitherCountsNorDeletesAnotherUsersDownloads) {
   EXPECT_EQ(testenv::ReadFile(dl + "/theirs.iso"), std::string(6000, 't'));
 }
 
+// Root's folder in the desktop user's cache (`sudo pip` makes ~/.cache/pip
+// root's): the server's scan, which reads the home as the user, marks it as
+// another user's entry (the ITEM line's flag), and a clean of it asked all
+// the same is refused as theirs, whatever the user's own cache folder
+// allows; the user's own cache beside it goes.
+TEST_F(HostileUserTest, TheServerKeepsRootsEntryOfTheUsersHomeAsAnotherUsers) {
+  const std::string cache = m_desk.home + "/.cache";
+  WriteOwned(cache + "/thumbnails/normal/a.png", std::string(6000, 'p'), m_desk);
+  testenv::WriteFile(cache + "/pip/http/wheel.whl", std::string(9000, 'w'));  // root's, as sudo leaves it
+  StartServer(Settings());
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+  struct Case {
+    std::string path;
+    std::string flag;  // the ITEM line's flag field
+    int result;
+  };
+  for (const Case& c : {Case{cache + "/pip", "1", CLEAN_RESULT_NOT_USERS_FILE}, Case{cache + "/thumbnails", "0", 0}}) {
+    SCOPED_TRACE(c.path);
+    const std::string line = ItemLineFor(scan.out, c.path);
+    ASSERT_FALSE(line.empty()) << scan.out;
+    std::vector<std::string> fields;
+    std::istringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    ASSERT_GE(fields.size(), 8u) << line;
+    EXPECT_EQ(fields[7], c.flag) << line;
+    EXPECT_EQ(CleanAs(m_desk, 0, line), c.result);
+  }
+  EXPECT_EQ(testenv::ReadFile(cache + "/pip/http/wheel.whl"), std::string(9000, 'w'));
+  EXPECT_FALSE(testenv::Exists(cache + "/thumbnails"));
+}
+
 }  // namespace

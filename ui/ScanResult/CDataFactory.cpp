@@ -289,6 +289,35 @@ void CDataFactory::Push_Back4Weste(ST_ItemInfo* item, bool selectable)
     }
 }
 
+void CDataFactory::UntickCategoriesThatFreeNothing()
+{
+    for (int i = 0; i < m_pRoot->DataCount(); ++i) {
+        CItemData* category = m_pRoot->At(i);
+        if (category->DataCount() == 0 || category->m_nCheckState == CHECK_STATE_DISABLED ||
+            category->GetSize() != 0 || category->GetLockedSize() == 0) {
+            continue;
+        }
+        // Every row that may be selected, at any depth, and the groups
+        // holding them; locked rows stay as they are.
+        category->m_nCheckState = Qt::Unchecked;
+        std::vector<CItemData*> inner{category};
+        while (!inner.empty()) {
+            CItemData* node = inner.back();
+            inner.pop_back();
+            for (int c = 0; c < node->DataCount(); ++c) {
+                const CItemRef child = node->ChildRef(c);
+                if (child.CheckState() == CHECK_STATE_DISABLED) {
+                    continue;
+                }
+                child.SetCheckState(Qt::Unchecked);
+                if (child.DataCount() > 0) {
+                    inner.push_back(child.Object());
+                }
+            }
+        }
+    }
+}
+
 void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
 {
     if (DropWithoutData(item)) {
@@ -760,6 +789,13 @@ QString CDataFactory::OtherUsersFileText()
 {
     return QCoreApplication::translate("CDataFactory",
                                        "This file belongs to another user; it cannot be deleted from your account.");
+}
+
+QString CDataFactory::LockedRowText(ENFirstLevelScanType page, int recordFlag)
+{
+    const bool othersFile = page == FIRST_SCAN_LARGE_FILES ||
+                            (page == FIRST_SCAN_JUNK && (recordFlag & kJunkFlagNotUsersFile) != 0);
+    return othersFile ? OtherUsersFileText() : AdministratorNeededText();
 }
 
 QString CDataFactory::GetDisplayTypeByType(const int& type)

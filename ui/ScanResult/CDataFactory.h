@@ -35,11 +35,18 @@ public:
 
     // Junk: group per second-level type, sub-group per third-level type
     // (none for THIRD_SCAN_NONE), leaf.
-    // A leaf that is not selectable (the desktop user may not delete it and
-    // no task server ran the scan) is listed locked (CHECK_STATE_DISABLED)
-    // and left out of its ancestors' sizes and counts: it is not among what
-    // can be cleaned.
+    // A leaf that is not selectable (another user's entry of the home,
+    // kJunkFlagNotUsersFile; or one the desktop user may not delete when no
+    // task server ran the scan) is listed locked (CHECK_STATE_DISABLED) and
+    // left out of its ancestors' sizes and counts: it is not among what can
+    // be cleaned.
     void Push_Back4Weste(ST_ItemInfo* item, bool selectable = true);
+    // Once the junk scan has ended: a category beside whose locked rows the
+    // rows that may be selected hold no bytes (nothing it would free is
+    // counted) starts unticked, those rows with it; its figure is then its
+    // locked rows' bytes (CItemData::GetDisplaySize), as a category of
+    // locked rows alone shows them.
+    void UntickCategoriesThatFreeNothing();
     // Large files: one leaf per file directly under the root. A file the
     // user may not delete (kLargeFlagNotUsersToDelete) is listed locked and
     // left out of the root's size and count, as Push_Back4Weste's.
@@ -120,8 +127,14 @@ public:
     // The tool tip of a found item listed locked because the desktop user
     // may not delete it (context "CDataFactory").
     static QString AdministratorNeededText();
-    // Why a large file the user may not delete is locked.
+    // Why a large file the user may not delete, or another user's junk
+    // entry of the home, is locked.
     static QString OtherUsersFileText();
+    // Why a row of that page whose record carries `recordFlag` was listed
+    // locked by its scan: another user's file (every locked large file, a
+    // junk entry with kJunkFlagNotUsersFile), else administrator rights are
+    // needed (a junk row of a scan without the task server).
+    static QString LockedRowText(ENFirstLevelScanType page, int recordFlag);
     // Why a found item frees less than it holds on the disk, from the
     // kFreed* bits of its record's flag (ScanRecords.h), a line per reason;
     // empty when none is set.

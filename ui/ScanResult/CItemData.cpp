@@ -22,7 +22,7 @@ namespace {
 bool IsEndStatus(int status)
 {
     return status == CLEAN_STATUS_CLEANED || status == CLEAN_STATUS_FAILED || status == CLEAN_STATUS_REMOVED
-        || status == CLEAN_STATUS_SKIPPED;
+        || status == CLEAN_STATUS_SKIPPED || status == CLEAN_STATUS_PARTLY_CLEANED;
 }
 
 QString FromUtf8(std::string_view text)
@@ -200,6 +200,7 @@ struct CItemData::Extra {
     qint32 failedCount = 0;
     qint32 cleanedCount = 0;
     qint32 rowsWithoutEntries = 0;  // rows listed without entries below, still listed
+    qint32 partlyCleanedCount = 0;  // rows below cleaned in part, still listed
     // Children before this index are known not to be selected and cleaning
     // (UpdateCleanStatus); moved back whenever that may have changed.
     qint32 cleaningScanFrom = 0;
@@ -1073,7 +1074,9 @@ qint64 CItemData::GetFreedSize() const
 
 QString CItemData::GetDisplaySize() const
 {
-    if (m_nCount == 0 && !m_pLeaf && GetLockedSize() > 0) {
+    // Nothing that may be selected is left, or what is left frees nothing
+    // while locked rows hold bytes: the locked rows' bytes.
+    if (!m_pLeaf && GetLockedSize() > 0 && (m_nCount == 0 || (!m_bIsItem && m_llSize == 0))) {
         return DisplaySizeOf(false, GetLockedSize(), 0);
     }
     if (m_nCount == 0 && m_bIsItem && (GetRowsWithoutEntries() > 0 || (DataCount() == 0 && ListsNoEntries(m_pItemInfo)))) {
@@ -1105,6 +1108,7 @@ qint64 CItemData::GetFailedSize() const { return m_pExtra ? m_pExtra->failedSize
 qint64 CItemData::GetCleanedSize() const { return m_pExtra ? m_pExtra->cleanedSize : 0; }
 int CItemData::GetFailedCount() const { return m_pExtra ? m_pExtra->failedCount : 0; }
 int CItemData::GetCleanedCount() const { return m_pExtra ? m_pExtra->cleanedCount : 0; }
+int CItemData::GetPartlyCleanedCount() const { return m_pExtra ? m_pExtra->partlyCleanedCount : 0; }
 
 // --- columns ----------------------------------------------------------------------
 
@@ -1337,7 +1341,7 @@ void CItemData::SetCleanStatus(const ENItemCleanStatus& status)
     const bool endedLeaf = IsEndStatus(value) && m_pParent && DataCount() == 0;
     if (endedLeaf) {
         m_pParent->UpdateNodeData(value, m_llSize, m_nCount, GetFreedSize(), ListsNoEntries(m_pItemInfo));
-        if (value == CLEAN_STATUS_CLEANED || value == CLEAN_STATUS_REMOVED) {
+        if (value == CLEAN_STATUS_CLEANED || value == CLEAN_STATUS_REMOVED || value == CLEAN_STATUS_PARTLY_CLEANED) {
             m_llSize = 0;
             m_nCount = 0;
         }
@@ -1365,13 +1369,15 @@ void CItemData::UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int
     CItemData* root = this;
     for (CItemData* node = this; node; node = node->m_pParent) {
         switch (value) {
-        case CLEAN_STATUS_CLEANED: {
+        case CLEAN_STATUS_CLEANED:
+        case CLEAN_STATUS_PARTLY_CLEANED: {
             Extra& extra = node->MakeExtra();
             node->m_llSize -= size;
             node->m_nCount -= count;
             extra.cleanedSize += freed;
             extra.cleanedCount += count;
             extra.rowsWithoutEntries -= noEntries ? 1 : 0;
+            extra.partlyCleanedCount += value == CLEAN_STATUS_PARTLY_CLEANED ? 1 : 0;
             break;
         }
         case CLEAN_STATUS_FAILED: {

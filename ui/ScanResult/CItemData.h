@@ -23,7 +23,21 @@ enum ENItemCleanStatus : int {
     CLEAN_STATUS_FAILED = 16,         // size and count added to the failed counters
     CLEAN_STATUS_REMOVED = 32,        // leaves the results without counting as cleaned
     CLEAN_STATUS_SKIPPED = 64,        // stays, locked, without counting as failed
+    // Counts as cleaned (its size and count move to the cleaned counters),
+    // yet stays, locked, with the note of what its clean kept: a folder of
+    // the Downloads folder that kept another user's files
+    // (CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT), of which the scan listed
+    // none of those files' bytes.
+    CLEAN_STATUS_PARTLY_CLEANED = 128,
 };
+
+// Whether a row of that status carries a mark whose tip tells what its
+// clean came to (CleanOutcomeText::ForNode): a failed row, and one cleaned
+// in part.
+inline bool HasCleanMark(int status)
+{
+    return status == CLEAN_STATUS_FAILED || status == CLEAN_STATUS_PARTLY_CLEANED;
+}
 
 // Check states of a node: Qt's 0 unchecked, 1 partly checked, 2 checked, and
 // this one for a node that can no longer be selected.
@@ -196,8 +210,9 @@ public:
     qint64 GetFreedSize() const;
     bool GetIsItemFlag() const { return m_bIsItem; }
     // The size text, or the item count for nodes that show counts. A node
-    // none of whose remaining items may be selected shows the bytes of its
-    // locked items (GetLockedSize), which it counts in nothing. A row
+    // none of whose remaining items may be selected, or (showing sizes)
+    // whose selectable items hold no bytes, shows the bytes of its locked
+    // items (GetLockedSize), which it counts in nothing. A row
     // listed without entries (ListsNoEntries), and a node that holds only
     // such rows, show no number.
     QString GetDisplaySize() const;
@@ -227,11 +242,15 @@ public:
     DupGroupAnswer GroupAnswer() const { return m_eGroupAnswer; }
 
     // Clean counters of this pass (the failed count is kept across passes);
-    // the sizes are freed sizes (GetFreedSize of the leaves).
+    // the sizes are freed sizes (GetFreedSize of the leaves). A row cleaned
+    // in part counts as cleaned.
     qint64 GetFailedSize() const;
     qint64 GetCleanedSize() const;
     int GetFailedCount() const;
     int GetCleanedCount() const;
+    // The rows below cleaned in part (CLEAN_STATUS_PARTLY_CLEANED), which
+    // stay listed with their note; kept across passes.
+    int GetPartlyCleanedCount() const;
 
     // --- columns --------------------------------------------------------------
     // What a row shows depends on the page that shows the tree, named by its
@@ -270,7 +289,7 @@ public:
     void ResetCleanCache();
     // CLEAN_STATUS_CLEANING without a signal.
     void SetCLeaningStatus();
-    // Stores the status; a leaf that ends (8, 16, 32, 64) updates the
+    // Stores the status; a leaf that ends (8, 16, 32, 64, 128) updates the
     // counters of every ancestor; then signals (IDLE signals nothing).
     void SetCleanStatus(const ENItemCleanStatus& status);
     // Walks from this node up to the root moving size and count by the
@@ -339,7 +358,7 @@ signals:
     // its tree changed (null).
     void signalCleanFinish(CItemData* item);
     // From a tree's root: leaves of the tree whose clean ended (8, 16, 32,
-    // 64), in order. The tree model's one connection.
+    // 64, 128), in order. The tree model's one connection.
     void signalLeavesCleanFinish(const QVector<CItemData*>& leaves);
     // From a tree's root around a reordering of children anywhere in it.
     void signalLayoutAboutToBeChanged();

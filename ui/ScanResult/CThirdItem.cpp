@@ -389,10 +389,12 @@ void CThirdItem::slotCheckBoxAllChanged(CItemData* category)
     if (!category->HasItemsLeft()) {
         ui->checkBox_third_all->setChecked(false);
     }
-    // A category that a clean left empty, without a failure, shows the
-    // success page instead of an empty list.
+    // A category that a clean left empty, without a failure or a row cleaned
+    // in part that stays with its note, shows the success page instead of an
+    // empty list.
     if (!(category->m_eCleanStatus & CLEAN_STATUS_CLEANING) && m_bHadItems && category->GetItems() == 0 &&
-        category->GetRowsWithoutEntries() == 0 && category->GetFailedCount() == 0) {
+        category->GetRowsWithoutEntries() == 0 && category->GetFailedCount() == 0 &&
+        category->GetPartlyCleanedCount() == 0) {
         ui->stackedWidget_result->setCurrentWidget(ui->page_clean_success);
     }
 }

@@ -210,7 +210,7 @@ void CTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         if (selected) {
             painter->fillRect(cell, SelectionFill(option));
         }
-        if (status == CLEAN_STATUS_FAILED) {
+        if (HasCleanMark(status)) {
             const int top = CentredTop(cell, kWarningSide);
             painter->drawPixmap(QRect(left + 42, top, kWarningSide, kWarningSide),
                                 QPixmap(gSkin.GetImagePath() + QStringLiteral("/Common/warning_icon@2x.png")));
@@ -418,9 +418,9 @@ bool CTreeDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const 
                 }
                 emit SignalItemClicked(index);
             } else if (column == kColSize) {
-                if (InBox(p, left + 44, left + 62, top + 18, top + 32) &&
-                    Cell(index, kColStatus).toInt() == CLEAN_STATUS_FAILED) {
-                    emit SignalClickWarningIcon(CLEAN_STATUS_FAILED, top + 25);
+                const int status = Cell(index, kColStatus).toInt();
+                if (InBox(p, left + 44, left + 62, top + 18, top + 32) && HasCleanMark(status)) {
+                    emit SignalClickWarningIcon(static_cast<ENItemCleanStatus>(status), top + 25);
                 }
                 emit SignalItemClicked(index);
             } else if (column == kColFind) {
@@ -483,8 +483,7 @@ bool CTreeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView*, const QStyl
         break;
     }
     case kColSize:
-        if (InBox(p, left + 44, left + 62, top + 18, top + 32) &&
-            Cell(index, kColStatus).toInt() == CLEAN_STATUS_FAILED) {
+        if (InBox(p, left + 44, left + 62, top + 18, top + 32) && HasCleanMark(Cell(index, kColStatus).toInt())) {
             ArmHoverCursor();
         }
         break;

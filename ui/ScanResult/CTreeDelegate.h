@@ -62,8 +62,9 @@ signals:
     void SignalItemClicked(const QModelIndex& index);
     // The row's check state changed through its box; the row's column-0 index.
     void SignalCheckBoxClicked(const QModelIndex& index);
-    // The failure mark of a failed row was pressed: CLEAN_STATUS_FAILED and
-    // the cell's top in viewport coordinates plus 25.
+    // The mark of a row that carries one (HasCleanMark: failed, or cleaned
+    // in part) was pressed: its status and the cell's top in viewport
+    // coordinates plus 25.
     void SignalClickWarningIcon(ENItemCleanStatus cleanState, int positionY);
     void SignalToolTipsShow(QString str, int);
 

@@ -180,9 +180,10 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         }
         if (IsLockedFromTheScan(node)) {
             // A large file is locked when it is not the user's to delete
-            // (another user's, or kept by its folder); a junk row when the
-            // scan ran without administrator rights.
-            const QString why = largeFiles ? CDataFactory::OtherUsersFileText() : CDataFactory::AdministratorNeededText();
+            // (another user's, or kept by its folder); a junk row when it is
+            // another user's entry of the home, or the scan ran without
+            // administrator rights.
+            const QString why = CDataFactory::LockedRowText(m_enPage, node.RecordFlag());
             tip = tip.isEmpty() ? why : tip + QLatin1Char('\n') + why;
         }
         // Why the row counts less than the item holds on the disk.
@@ -508,10 +509,11 @@ bool CTreeModel::IsLeaving(CItemRef node) const
 
 bool CTreeModel::IsLocked(CItemRef node)
 {
-    // Disabled, or failed or skipped with its notice still to come.
+    // Disabled, or failed, skipped or cleaned in part with its notice still
+    // to come.
     const ENItemCleanStatus status = node.CleanStatus();
     return node.CheckState() == CHECK_STATE_DISABLED || status == CLEAN_STATUS_FAILED
-        || status == CLEAN_STATUS_SKIPPED;
+        || status == CLEAN_STATUS_SKIPPED || status == CLEAN_STATUS_PARTLY_CLEANED;
 }
 
 int CTreeModel::LiveChildren(CItemData* node, int limit) const
@@ -561,7 +563,7 @@ void CTreeModel::HandleEndedLeaf(CItemData* leaf)
     }
     const int status = leaf->m_eCleanStatus;
     CItemData* up = leaf->parent();
-    if (status == CLEAN_STATUS_FAILED || status == CLEAN_STATUS_SKIPPED) {
+    if (status == CLEAN_STATUS_FAILED || status == CLEAN_STATUS_SKIPPED || status == CLEAN_STATUS_PARTLY_CLEANED) {
         // The row stays, locked; its ancestors' check states follow.
         leaf->setData(0, CHECK_STATE_DISABLED);
         for (CItemData* node = leaf; node && node != m_pRoot; node = node->parent()) {

@@ -21,7 +21,9 @@ class CItemData;
 // the rows its clean covers too, when its turn comes, and
 // CLEAN_STATUS_CATEGORY_DONE when the worker's end for it has arrived; the
 // bridge's answers are shown on their rows by key as they come (a cleaned
-// row CLEANED, a failed one FAILED with why, one not cleaned back to IDLE),
+// row CLEANED, a failed one FAILED with why, a folder that kept another
+// user's files PARTLY_CLEANED, one not cleaned back to IDLE:
+// CCleanSelection::Show),
 // a batch at a time. After the last category (or after a stop) signalEnded
 // tells the page to show its summary. A stop ends the run after the item in
 // hand.

@@ -90,6 +90,16 @@ CItemData* CCleanSelection::TakeRow(CleanItemKey key)
     return row;
 }
 
+ENItemCleanStatus CCleanSelection::StatusOf(const CleanOutcome& outcome)
+{
+    if (outcome.why == CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT) {
+        // What the scan listed of the folder went (its listed size left out
+        // what another user owns): cleaned, and the row says what stayed.
+        return CLEAN_STATUS_PARTLY_CLEANED;
+    }
+    return outcome.Succeeded() ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED;
+}
+
 void CCleanSelection::Show(CItemData* row, const ItemCleanAnswer& answer)
 {
     if (row == nullptr) {
@@ -104,5 +114,5 @@ void CCleanSelection::Show(CItemData* row, const ItemCleanAnswer& answer)
     // Why it failed, before the status: the status's notices redraw the row
     // and its mark.
     row->SetCleanOutcome(*answer.outcome);
-    row->SetCleanStatus(answer.outcome->Succeeded() ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED);
+    row->SetCleanStatus(StatusOf(*answer.outcome));
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "CItemData.h"
 #include "ItemCleanRequest.h"
 
 #include <QHash>
 #include <QPointer>
 
 #include <vector>
-
-class CItemData;
 
 // What a clean takes under one node of a result tree (a category, or a file
 // page's whole tree), taken in one walk: a request value for the engine
@@ -53,9 +52,13 @@ public:
     CItemData* TakeRow(CleanItemKey key);
     // Whether keys are still unanswered.
     bool AwaitsAnswers() const { return !m_rows.isEmpty(); }
-    // Shows what an answer says on its row: why, and CLEANED or FAILED; a row
-    // that was not cleaned goes back to IDLE.
+    // Shows what an answer says on its row: why, and its status (StatusOf);
+    // a row that was not cleaned goes back to IDLE.
     static void Show(CItemData* row, const ItemCleanAnswer& answer);
+    // The status of a row whose clean came to `outcome`: CLEANED for a
+    // success, PARTLY_CLEANED for a folder that kept another user's files,
+    // else FAILED.
+    static ENItemCleanStatus StatusOf(const CleanOutcome& outcome);
 
 private:
     std::vector<QPointer<CItemData>> m_visited;  // in the order they were visited

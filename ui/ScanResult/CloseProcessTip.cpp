@@ -1,5 +1,6 @@
 #include "CloseProcessTip.h"
 
+#include "AddressOpener.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "EntryIcon.h"
@@ -351,6 +352,9 @@ void CloseProcessTip::Quit(const QStringList& paths, std::function<void()> then)
 {
     m_quitPaths.append(paths);
     SetQuitting(true);
+    // A browser the desktop's opener started for an address of the program
+    // may be among what goes: its opener's end is then no failure to open.
+    CAddressOpener::Instance()->ProgramEndsProcesses();
     const QPointer<CloseProcessTip> self(this);
     Ended ended = [self, then = std::move(then)](bool) {
         if (!self) {

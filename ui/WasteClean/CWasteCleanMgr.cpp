@@ -389,12 +389,17 @@ void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
     const bool hasData = param->pData != nullptr;
     const QString path = hasData ? QString::fromStdString(param->pData->strPath) : QString();
     const long long size = hasData ? param->pData->llSize : 0;
-    // A scan without the task server lists what only an administrator may
-    // delete locked: a clean of it would only fail again. What the user
+    // Another user's entry of the home (root's among them: a folder `sudo
+    // pip` left in ~/.cache), which the scan marked, with or without the
+    // task server, is theirs: listed locked, its row says whose it is. A
+    // scan without the task server lists what only an administrator may
+    // delete locked too: a clean of it would only fail again. What the user
     // may not delete from a folder of their own (one they made read-only)
     // stays theirs to tick; its clean then says the system's reason.
-    const bool selectable = !m_bScannedAsUser || !hasData || CUserDeletable::MayDelete(param->pData->strPath)
-        || !CUserDeletable::OnlyAnAdministratorMayLift(param->pData->strPath);
+    const bool othersEntry = hasData && (param->pData->nFlag & kJunkFlagNotUsersFile) != 0;
+    const bool selectable = !othersEntry && (!m_bScannedAsUser || !hasData ||
+                                             CUserDeletable::MayDelete(param->pData->strPath) ||
+                                             !CUserDeletable::OnlyAnAdministratorMayLift(param->pData->strPath));
     switch (GetWasteCleanType(param->nSecondType)) {
     case eWasteQuick:
         m_pQuickDataFactory->Push_Back4Weste(param, selectable);  // the tree owns it now
@@ -512,8 +517,10 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
     }
     CreatQuickScanView();
     CreatDeepScanView();
-    m_pQuickDataFactory->SortBySize();
-    m_pDeepDataFactory->SortBySize();
+    for (CDataFactory* factory : {m_pQuickDataFactory, m_pDeepDataFactory}) {
+        factory->UntickCategoriesThatFreeNothing();
+        factory->SortBySize();
+    }
     if (m_pQuickScanResult != nullptr) {
         m_pQuickScanResult->SetItemData(m_pQuickDataFactory->GetItemData());
     }

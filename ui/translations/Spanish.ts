@@ -158,18 +158,24 @@
 <context>
     <name>CAddressOpener</name>
     <message>
-        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <location filename="../Shell/AddressOpener.cpp" line="+83"/>
         <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
         <translation>Ostrel se ejecuta como root y no inicia como root ningún navegador web ni otro programa del escritorio. Abra usted mismo esta dirección:</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+19"/>
+        <location line="+44"/>
+        <location line="+29"/>
+        <location line="+27"/>
         <source>The desktop could not open this address (%1). Open it yourself:</source>
         <translation>El escritorio no pudo abrir esta dirección (%1). Ábrala usted mismo:</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-55"/>
+        <source>no program is set up for mail addresses</source>
+        <translation>no hay ningún programa configurado para las direcciones de correo</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The desktop could not open this address. Open it yourself:</source>
         <translation>El escritorio no pudo abrir esta dirección. Ábrala usted mismo:</translation>
     </message>
@@ -388,7 +394,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+670"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1, %2</translation>
@@ -1562,7 +1568,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+207"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+208"/>
         <source>Modified %1</source>
         <translation>Modificado el %1</translation>
     </message>
@@ -1653,7 +1659,7 @@
         <translation>Vuelve a analizar para que se te pida la contraseña de administrador.</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Deep Clean</source>
         <translation>Limpieza profunda</translation>
     </message>
@@ -1790,7 +1796,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+114"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2086,7 +2092,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-741"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>

@@ -71,8 +71,9 @@ enum ENCleanResult : int {
   // A folder whose clean kept entries that belong to another user, and the
   // folders holding them (what else the scan walked of it went): another
   // user's file is never the cleaning user's to delete, whatever the
-  // folder's rights allow. A file of another user answers
-  // CLEAN_RESULT_NOT_USERS_FILE.
+  // folder's rights allow. A success in part: the folder's listed size,
+  // which left those entries out, went, and the page counts it as cleaned.
+  // A file of another user answers CLEAN_RESULT_NOT_USERS_FILE.
   CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT = -14,
   // An editor's lock lies beside the file (LibreOffice's .~lock.NAME#,
   // Emacs' .#NAME, Vim's .NAME.swp; the latter two while the process they

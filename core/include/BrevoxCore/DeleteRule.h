@@ -8,11 +8,15 @@
 //     its rows by it;
 //   - junk (CDataFileScanner::CleanData): a file of the Downloads folder
 //     and every entry of a folder of it (DeleteListedFolder) with
-//     kActingUsersOnly; every other entry it deletes by its path (caches,
-//     logs, the Trash, crash reports, packages, superseded versions) with
-//     kAnyOwner (CCheckFile::DeleteFileByRule), the rule the junk page locks
-//     the rows of a scan without the task server by (CUserDeletable). In
-//     the task server it runs with the identity the gate chose;
+//     kActingUsersOnly; every other entry of the home it deletes by its
+//     path (caches, the Trash) with kActingUsersOnly as the home's user
+//     (DeleteListedEntry: root's entries in a user's home are another
+//     user's too; the scan marks them, kJunkFlagNotUsersFile); the entries
+//     of the system's folders (logs, crash reports, packages, superseded
+//     versions) with kAnyOwner (CCheckFile::DeleteFileByRule), the rule the
+//     junk page locks the rows of a scan without the task server by
+//     (CUserDeletable). In the task server it runs with the identity the
+//     gate chose;
 //   - Mail's attachments (CEmailScanner), Photos' caches (CPhotosScanner)
 //     and plug-ins (CPluginScanner), kAnyOwner (DeleteFileByRule).
 // Where the file system would refuse the deletion for the same reason, the
@@ -65,17 +69,17 @@ namespace brevox {
 
 // Whose entries the rule lets the acting user delete.
 enum class DeleteOwners : int {
-  // Any owner's, as the folder's rights allow (junk: a cache folder of the
-  // user's may hold a file another user made there; Mail, Photos,
-  // plug-ins).
+  // Any owner's, as the folder's rights allow (the entries of the system's
+  // junk folders, cleaned as root; Mail, Photos, plug-ins).
   kAnyOwner = 0,
   // The acting user's own only, whatever the folder's rights allow: a team
   // folder with the setgid bit and group write (2775) lets every member
   // unlink every member's file, but another user's file is theirs. Root
   // counts as the owner of root's own files only. The large files the user
-  // picked by name, and the Downloads folder's files and every entry of a
-  // folder of it that its clean removes (a duplicate search holds its files
-  // to the owner's part alone: ActingUser::Owns).
+  // picked by name, the Downloads folder's files and every entry of a
+  // folder of it that its clean removes, and every other junk entry of the
+  // home (as the home's user) (a duplicate search holds its files to the
+  // owner's part alone: ActingUser::Owns).
   kActingUsersOnly = 1,
 };
 

@@ -179,6 +179,16 @@ inline constexpr int32_t kPrivacyFlagCachesOnly = 0x8;
 // and counts it in nothing that can be deleted; its clean is refused.
 inline constexpr int32_t kLargeFlagNotUsersToDelete = 0x1;
 
+// Junk items (first level 0): nFlag carries this bit when the entry lies in
+// the home the scan serves and is not that home's user's: another user owns
+// it, root included (a folder `sudo pip` left in ~/.cache), whatever the
+// folder's rights allow (the owner's part of brevox::DeleteRefusal). Set by
+// the scan, with or without the task server (it travels in the server's
+// records). The page lists it greyed and never ticked, and counts it in
+// nothing that can be deleted; its clean is refused
+// (CLEAN_RESULT_NOT_USERS_FILE).
+inline constexpr int32_t kJunkFlagNotUsersFile = 0x1;
+
 // What a scan saw of a regular file it listed (a large file, a download):
 // the identity a clean of that file checks, so that a file moved onto the
 // listed path since is not deleted in its place. Handed from the process

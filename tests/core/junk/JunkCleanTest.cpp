@@ -590,6 +590,48 @@ TEST_F(JunkCleanTest, AnotherUsersDownloadsAreNeitherCountedNorDeleted) {
   EXPECT_EQ(testenv::ReadFile(dl + "/report.pdf"), std::string(5000, 'r'));
 }
 
+// A desktop user's home (bob's) whose cache holds a folder root left there
+// (`sudo pip` makes ~/.cache/pip root's) and one of another user's: a scan of
+// it, by root standing in for bob as the program run as root on that home
+// reads it, marks both as another user's entry, and their clean is refused
+// whatever the folder allows; bob's own cache goes, deleted as bob.
+TEST_F(JunkCleanTest, EntriesOfTheHomeThatAreNotItsUsersAreMarkedAndKept) {
+  if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd for throw-away users";
+  testenv::OtherUser bob, carol;
+  ASSERT_TRUE(bob.Create("bxhome", m_tree.root() + "/bob"));
+  ASSERT_TRUE(carol.Create("bxcache", m_tree.root() + "/carol"));
+  const std::string cache = m_tree.home() + "/.cache";
+  const std::string own = cache + "/thumbnails", roots = cache + "/pip", carols = cache + "/carol-tool";
+  testenv::WriteFile(own + "/normal/a.png", std::string(6000, 'p'));
+  ASSERT_EQ(::chmod(m_tree.root().c_str(), 0755), 0);
+  testenv::RunCommand("chmod 755 '" + m_tree.env().root() + "/home'; chown -R " + std::to_string(bob.uid()) + ":" +
+                      std::to_string(bob.gid()) + " '" + m_tree.home() + "'");
+  // Root's and carol's, made after the home became bob's.
+  testenv::WriteFile(roots + "/http/wheel.whl", std::string(9000, 'w'));
+  testenv::WriteFile(carols + "/state", std::string(3000, 'c'));
+  testenv::RunCommand("chown -R " + std::to_string(carol.uid()) + " '" + carols + "'");
+
+  std::map<std::string, RecordedEvent> listed;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM) listed[e.data.strPath] = e;
+  struct Case {
+    std::string path;
+    bool others;
+  };
+  for (const Case& c : {Case{own, false}, Case{roots, true}, Case{carols, true}}) {
+    SCOPED_TRACE(c.path);
+    ASSERT_EQ(listed.count(c.path), 1u);
+    EXPECT_EQ((listed[c.path].data.nFlag & kJunkFlagNotUsersFile) != 0, c.others);
+    ST_BaseData data = listed[c.path].data;
+    const RecordedEvent& e = listed[c.path];
+    EXPECT_EQ(Clean(Item(e.item.nSecondType, e.item.nThirdType, &data), false),
+              c.others ? CLEAN_RESULT_NOT_USERS_FILE : CLEAN_RESULT_DONE);
+    EXPECT_EQ(testenv::Exists(c.path), c.others);
+  }
+  EXPECT_EQ(testenv::ReadFile(roots + "/http/wheel.whl"), std::string(9000, 'w'));
+  EXPECT_EQ(testenv::ReadFile(carols + "/state"), std::string(3000, 'c'));
+}
+
 // A process id that no process has: a child that has ended and been reaped.
 pid_t EndedProcessId() {
   const pid_t pid = ::fork();

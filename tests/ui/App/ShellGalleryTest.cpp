@@ -202,7 +202,11 @@ TEST(ShellGallery, AddressMessage)
          "address_as_root.png"},
         {"mailto:support@korvane.com",
          QCoreApplication::translate("CAddressOpener", "The desktop could not open this address (%1). Open it yourself:")
-             .arg(QStringLiteral("gio: mailto:support@korvane.com: Operation not supported")),
+             .arg(QCoreApplication::translate("CAddressOpener", "no program is set up for mail addresses")),
+         "address_no_mail_program.png"},
+        {"https://www.korvane.com/ostrel/welcome/",
+         QCoreApplication::translate("CAddressOpener", "The desktop could not open this address (%1). Open it yourself:")
+             .arg(QStringLiteral("gio: https://www.korvane.com/ostrel/welcome/: Operation not supported")),
          "address_not_opened.png"},
     };
     for (const auto& m : messages) {

@@ -3,17 +3,25 @@
 // to quit before a scan and before an erase, the erase loop over the
 // categories with its sentences, the task server asked for Wi-Fi networks
 // only, cancelling, a failed scan, and the guards around a running erase.
+#include "AddressMessages.h"
+#include "AddressOpener.h"
 #include "CleanOutcomeText.h"
 #include "ClippedText.h"
 #include "ScriptedModule.h"
 #include "TestLanguage.h"
 #include "UiTestUtil.h"
 
+#include "EnvVar.h"
 #include "LookAlikeBrowser.h"
 #include "NamedProcess.h"
+#include "ZxMessageBox.h"
 
 #include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -152,6 +160,82 @@ TEST_F(PrivacyModuleTest, BeforeAScanChromeIsAskedAboutAndFrom1014MessagesAndSaf
     EXPECT_EQ(seen.shown, 1);
     EXPECT_EQ(killed, (QStringList{"Google Chrome", "Safari"}));
     EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
+}
+
+// The welcome page goes to the desktop's opener, which starts the browser
+// (one that did not run) and waits for it, as xdg-open does. "Quit All"
+// before a scan ends that browser: the opener's failure that follows is no
+// failure to open the page, which was open, and no message comes. The same
+// end brought about by anything but the program shows the message.
+TEST_F(PrivacyModuleTest, QuitAllEndingTheBrowserAnOpenerStartedBringsNoMessage)
+{
+    const std::string bin = env.root() + "/desktop-bin";
+    testenv::WriteFile(bin + "/xdg-open", "#!/bin/sh\n'" + bin + "/browser' \"$1\"\n");
+    testenv::WriteFile(bin + "/browser", "#!/bin/sh\nexec sleep 300\n");
+    for (const char* program : {"/xdg-open", "/browser"}) {
+        ASSERT_EQ(::chmod((bin + program).c_str(), 0755), 0);
+    }
+    const char* path = std::getenv("PATH");
+    const testenv::EnvVar onPath("PATH", bin + ":" + (path != nullptr ? path : "/usr/bin:/bin"));
+    CAddressOpener::SetRunsAsRoot([] { return false; });
+    struct AsRootCheck {
+        ~AsRootCheck() { CAddressOpener::SetRunsAsRoot(nullptr); }
+    } restore;
+    const QUrl welcome(QStringLiteral("https://www.korvane.com/ostrel/welcome/"));
+
+    struct Case {
+        const char* what;
+        bool byTheProgram;
+    };
+    for (const Case c : {Case{"ended by another program", false}, Case{"ended by Quit All", true}}) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy handled(CAddressOpener::Instance(), &CAddressOpener::signalAddressHandled);
+        CAddressOpener::Instance()->open(welcome);
+        // The browser: the opener's child, running the page's address.
+        int browser = 0;
+        ASSERT_TRUE(WaitUntil([&browser] {
+            for (QProcess* opener : CAddressOpener::Instance()->findChildren<QProcess*>()) {
+                if (opener->state() != QProcess::Running) {
+                    continue;
+                }
+                for (const platform::ProcessInfo& p : platform::ListProcesses()) {
+                    if (p.parentPid == static_cast<int>(opener->processId()) && p.exeName == "sleep") {
+                        browser = p.pid;
+                    }
+                }
+            }
+            return browser > 0;
+        }));
+        if (c.byTheProgram) {
+            running.clear();
+            Run("Google Chrome");
+            CommonTools::SetProcessKiller([this, browser](const QString& name) {
+                killed.append(name);
+                ::kill(browser, SIGTERM);
+                running.clear();
+            });
+            PromptSeen seen;
+            AnswerNextPrompt(PromptAnswer::kQuitAll, &seen);
+            Scan(FullScan());
+            EXPECT_EQ(seen.shown, 1);
+            EXPECT_EQ(killed, QStringList{"Google Chrome"});
+        } else {
+            ASSERT_EQ(::kill(browser, SIGTERM), 0);
+        }
+        ASSERT_TRUE(WaitUntil([&handled] { return handled.count() > 0; }));
+        EXPECT_EQ(handled.at(0).at(0).toUrl(), welcome);
+        const QList<ZxMessageBox*> shown = uitest::AddressMessages();
+        if (c.byTheProgram) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.front()->findChild<QLabel*>("label")->text().toStdString();
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown.front()->findChild<QLabel*>("label")->text().startsWith(
+                QStringLiteral("The desktop could not open this address")));
+        }
+        for (ZxMessageBox* box : shown) {
+            box->close();
+        }
+    }
 }
 
 // Chrome for Linux runs as /opt/google/chrome/chrome (or its beta's or

@@ -108,6 +108,52 @@ TEST(DataFactory, AGroupOfLockedRowsIsNeitherTickedNorCounted)
     EXPECT_EQ(factory.GetSize(), 50);
 }
 
+// Once the scan has ended, a category beside whose locked rows the rows
+// that may be ticked hold no bytes (a damaged login item beside the
+// system's logs of a scan without the task server) starts unticked, those
+// rows with it, and shows its locked rows' bytes; a category whose rows that
+// may be ticked hold bytes, or that holds no locked row, keeps its state.
+TEST(DataFactory, ACategoryWhoseTickableRowsFreeNothingStartsUnticked)
+{
+    CDataFactory factory;
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, "/v/log/syslog.1",
+                                 1720000000LL), false);
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, "old.desktop", 0));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, "/h/.cache/pip", 9000), false);
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, "/h/.cache/thumbnails", 100));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, "/h/.local/share/Trash/files/empty", 0));
+    factory.UntickCategoriesThatFreeNothing();
+    CItemData* root = factory.GetItemData();
+    struct Case {
+        int category;
+        int checked;          // the category's state, and its rows' that may be ticked
+        qint64 shown;         // the bytes its figure shows
+    };
+    for (const Case& c : {Case{SECOND_SCAN_SYSTEM_JUNK, Qt::Unchecked, 1720000000LL},
+                          Case{SECOND_SCAN_APP_JUNK, Qt::Checked, 100}, Case{SECOND_SCAN_TRASH_BIN, Qt::Checked, 0}}) {
+        CItemData* category = ChildById(root, QString::number(c.category));
+        ASSERT_NE(category, nullptr) << c.category;
+        SCOPED_TRACE(category->GetDisplayName().toStdString());
+        EXPECT_EQ(category->m_nCheckState, c.checked);
+        EXPECT_EQ(category->GetDisplaySize(), CommonTools::TrasnferSizeToQString(c.shown));
+        std::vector<const CItemData*> nodes{category};
+        while (!nodes.empty()) {
+            const CItemData* node = nodes.back();
+            nodes.pop_back();
+            for (int i = 0; i < node->DataCount(); ++i) {
+                const CItemRef row = node->ChildRef(i);
+                if (row.DataCount() > 0) {
+                    nodes.push_back(node->At(i));
+                }
+                if (row.CheckState() != CHECK_STATE_DISABLED) {
+                    EXPECT_EQ(row.CheckState(), c.checked) << node->At(i)->GetDisplayName().toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(factory.GetSize(), 100) << "what may be cleaned";
+}
+
 TEST(DataFactory, DuplicateSetsGroupByTheirId)
 {
     CDataFactory factory;

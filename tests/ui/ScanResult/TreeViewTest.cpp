@@ -255,9 +255,11 @@ TEST_F(TreeViewTest, PaneSelectAllPushesDownAndLocksWhenNothingIsSelectable)
 }
 
 // Rows only an administrator may delete (listed locked by a scan without the
-// task server) are grey throughout, in a sub-group and directly in the
-// category, selected or not: their name and size are painted lighter than
-// any open row's, whose text is dark.
+// task server), and another user's entry of the home (root's folder that
+// `sudo pip` left in ~/.cache), are grey throughout, in a sub-group and
+// directly in the category, selected or not: their name and size are
+// painted lighter than any open row's, whose text is dark. Each locked
+// row's tool tip says why.
 TEST(TreeViewLockedRows, NameAndSizeAreGrey)
 {
     testenv::FixtureEnv env;
@@ -265,10 +267,18 @@ TEST(TreeViewLockedRows, NameAndSizeAreGrey)
     factory.AddItemInfo(SECOND_SCAN_SYSTEM_JUNK, false);
     const std::string lockedDeb = "/var/cache/apt/archives/vim_9.0_amd64.deb";
     const std::string openDeb = "/home/u/.cache/open.bin";
+    const std::string othersCache = "/home/u/.cache/pip";
     const std::string lockedLog = "/var/log/syslog.1";
     const std::string openLog = "/home/u/.local/state/tool.log";
     factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, lockedDeb, 1500000), false);
     factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, openDeb, 2000));
+    itemtest::RecordSpec pip;
+    pip.second = SECOND_SCAN_SYSTEM_JUNK;
+    pip.third = THIRD_SCAN_SYSTEM_CACHE;
+    pip.path = othersCache;
+    pip.size = 90000;
+    pip.flag = kJunkFlagNotUsersFile;
+    factory.Push_Back4Weste(itemtest::MakeRecord(pip), false);
     factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, lockedLog, 180000), false);
     factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, openLog, 3000));
     CItemData* system = ChildById(factory.GetItemData(), SECOND_SCAN_SYSTEM_JUNK);
@@ -301,15 +311,21 @@ TEST(TreeViewLockedRows, NameAndSizeAreGrey)
     };
     for (const bool selected : {false, true}) {
         SCOPED_TRACE(selected ? "selected" : "not selected");
-        for (const std::string& path : {lockedDeb, openDeb, lockedLog, openLog}) {
+        for (const std::string& path : {lockedDeb, openDeb, othersCache, lockedLog, openLog}) {
             CItemData* row = LeafByPath(system, QString::fromStdString(path));
             ASSERT_NE(row, nullptr) << path;
             if (selected) {
                 view->setCurrentIndex(view->GetModel()->indexFromItem(row, 0));
                 QCoreApplication::processEvents();
             }
-            const bool locked = path == lockedDeb || path == lockedLog;
+            const bool locked = path == lockedDeb || path == lockedLog || path == othersCache;
             EXPECT_EQ(row->m_nCheckState == CHECK_STATE_DISABLED, locked) << path;
+            const QString tip =
+                view->GetModel()->indexFromItem(row, row->parent() != system ? 1 : 0).data(Qt::ToolTipRole).toString();
+            EXPECT_EQ(tip, !locked                 ? QString()
+                           : path == othersCache ? CDataFactory::OtherUsersFileText()
+                                                 : CDataFactory::AdministratorNeededText())
+                << path;
             // Name (column 2) and size (column 3): #b3b3b3 text stays lighter
             // than 0x99; #333333 text is darker than 0x60.
             for (const int column : {2, 3}) {

@@ -2,7 +2,9 @@
 // started for the test) with a stand-in file manager on it.
 #include "DesktopServices.h"
 
+#include "AddressMessages.h"
 #include "AddressOpener.h"
+#include "EnvVar.h"
 #include "QtTestWait.h"
 #include "ShellFixture.h"
 #include "TestWait.h"
@@ -15,9 +17,13 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
+#include <QSignalSpy>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -119,17 +125,7 @@ protected:
         CAddressOpener::SetRunsAsRoot(nullptr);
     }
     // The messages that show an address, on the screen now.
-    static QList<ZxMessageBox*> Messages()
-    {
-        QList<ZxMessageBox*> shown;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<ZxMessageBox*>(window);
-            if (box != nullptr && box->isVisible() && box->objectName() == QLatin1String(CAddressOpener::kMessageName)) {
-                shown << box;
-            }
-        }
-        return shown;
-    }
+    static QList<ZxMessageBox*> Messages() { return uitest::AddressMessages(); }
     static QString Text(QWidget* box, const char* label)
     {
         auto* found = box->findChild<QLabel*>(QLatin1String(label));
@@ -144,42 +140,125 @@ protected:
     testenv::FixtureEnv m_env;
 };
 
-// Help > Feedback on a desktop without a mail program: the desktop's own
-// opener (the real xdg-open, on a GNOME desktop whose folders know no
-// program for mail addresses) fails, and a message shows the address,
-// selectable, with the opener's reason.
-TEST_F(AddressHandler, AnAddressTheDesktopCannotOpenIsShownWithTheReason)
+// A desktop of the test's own for the desktop's real xdg-open and xdg-mime,
+// whatever else the machine has: its XDG folders in the fixture, a desktop
+// they know no program of (their generic way), a display (the generic way
+// asks the table of default programs only with one), no session bus, and a
+// web browser that records each address it is handed. A program for mail
+// addresses is set only where a test sets one (SetMailProgram).
+class FixtureDesktop
+{
+public:
+    explicit FixtureDesktop(const std::string& root) : m_root(root)
+    {
+        testenv::MakeDirs(m_root + "/data/applications");
+        testenv::MakeDirs(m_root + "/config");
+        m_browser = WriteProgram("browser", "echo \"$1\" >> '" + BrowserLog() + "'\n");
+        const std::vector<std::pair<const char*, std::string>> variables = {
+            {"XDG_CURRENT_DESKTOP", "X-Generic"},
+            {"XDG_DATA_DIRS", m_root + "/data"},
+            {"XDG_DATA_HOME", m_root + "/data"},
+            {"XDG_CONFIG_DIRS", m_root + "/config"},
+            {"XDG_CONFIG_HOME", m_root + "/config"},
+            {"DISPLAY", ":fixture"},
+            {"BROWSER", m_browser},
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_root + "/no-bus"}};
+        for (const auto& v : variables) {
+            m_set.push_back(std::make_unique<testenv::EnvVar>(v.first, v.second));
+        }
+        m_unset.push_back(std::make_unique<testenv::EnvVar>("WAYLAND_DISPLAY", std::nullopt));
+    }
+
+    // A program for mail addresses: a desktop entry whose program runs
+    // `script` (sh) with the address as $1, named in mimeapps.list.
+    void SetMailProgram(const std::string& script)
+    {
+        const std::string program = WriteProgram("mail", script);
+        testenv::WriteFile(m_root + "/data/applications/fixture-mail.desktop",
+                           "[Desktop Entry]\nType=Application\nName=Fixture Mail\nExec=" + program +
+                               " %u\nMimeType=x-scheme-handler/mailto;\n");
+        testenv::WriteFile(m_root + "/config/mimeapps.list",
+                           "[Default Applications]\nx-scheme-handler/mailto=fixture-mail.desktop\n");
+    }
+
+    // What the web browser was handed, one address a line.
+    std::string BrowserLog() const { return m_root + "/browser.log"; }
+
+private:
+    std::string WriteProgram(const std::string& name, const std::string& script)
+    {
+        const std::string path = m_root + "/bin/" + name;
+        testenv::WriteFile(path, "#!/bin/sh\n" + script);
+        ::chmod(path.c_str(), 0755);
+        return path;
+    }
+
+    std::string m_root;
+    std::string m_browser;
+    std::vector<std::unique_ptr<testenv::EnvVar>> m_set;
+    std::vector<std::unique_ptr<testenv::EnvVar>> m_unset;
+};
+
+// Help > Feedback on a desktop that names no program for mail addresses:
+// the program asks the desktop's table first and shows the address,
+// selectable, with the reason; the address never reaches the web browser,
+// which would open an empty page.
+TEST_F(AddressHandler, FeedbackWithoutAMailProgramShowsTheAddressWithTheReason)
 {
     CAddressOpener::SetRunsAsRoot([] { return false; });
-    const std::string desktop = m_env.root() + "/desktop";
-    testenv::MakeDirs(desktop + "/data");
-    testenv::MakeDirs(desktop + "/config");
-    struct Variables {
-        std::vector<std::pair<std::string, std::string>> set;
-        ~Variables()
-        {
-            for (const auto& v : set) {
-                ::unsetenv(v.first.c_str());
-            }
-        }
-    } variables{{{"XDG_CURRENT_DESKTOP", "GNOME"},
-                 {"XDG_DATA_DIRS", desktop + "/data"},
-                 {"XDG_DATA_HOME", desktop + "/data"},
-                 {"XDG_CONFIG_DIRS", desktop + "/config"},
-                 {"XDG_CONFIG_HOME", desktop + "/config"},
-                 {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + desktop + "/no-bus"}}};
-    for (const auto& v : variables.set) {
-        ::setenv(v.first.c_str(), v.second.c_str(), 1);
-    }
+    const FixtureDesktop desktop(m_env.root() + "/desktop");
+    QSignalSpy handled(CAddressOpener::Instance(), &CAddressOpener::signalAddressHandled);
     CommonTools::FeedbackWindow();
-    ASSERT_TRUE(testwait::WaitUntil([] { return !Messages().isEmpty(); }));
+    ASSERT_TRUE(testwait::WaitUntil([&handled] { return handled.count() > 0; }));
     ASSERT_EQ(Messages().size(), 1);
     ZxMessageBox* box = Messages().front();
     EXPECT_EQ(Text(box, "label_details"), QStringLiteral("mailto:support@korvane.com"));
     EXPECT_TRUE(Selectable(box, "label_details"));
-    const QString reason = Text(box, "label");
-    EXPECT_TRUE(reason.contains(QStringLiteral("The desktop could not open this address"))) << reason.toStdString();
-    EXPECT_TRUE(reason.contains(QStringLiteral("Operation not supported"))) << reason.toStdString();
+    EXPECT_EQ(Text(box, "label"), QStringLiteral("The desktop could not open this address (no program is set up "
+                                                 "for mail addresses). Open it yourself:"));
+    EXPECT_FALSE(testenv::Exists(desktop.BrowserLog())) << testenv::ReadFile(desktop.BrowserLog());
+}
+
+// With a program set for mail addresses, the desktop's opener hands the
+// address to it, and nothing is shown; where that program fails, the
+// message shows the address with the opener's own last line as the reason.
+TEST_F(AddressHandler, AnAddressTheDesktopCannotOpenIsShownWithTheReason)
+{
+    CAddressOpener::SetRunsAsRoot([] { return false; });
+    struct Case {
+        const char* what;
+        std::string script;
+        QString reason;  // empty: opened, nothing shown
+    };
+    const std::string received = m_env.root() + "/mail.log";
+    const Case cases[] = {
+        {"opens", "echo \"$1\" > '" + received + "'\n", QString()},
+        {"fails", "echo 'fixture-mail: no mail account is set up' >&2\nexit 1\n",
+         QStringLiteral("The desktop could not open this address (fixture-mail: no mail account is set up). Open it "
+                        "yourself:")},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixtureDesktop desktop(m_env.root() + "/desktop" + std::to_string(run++));
+        desktop.SetMailProgram(c.script);
+        QSignalSpy handled(CAddressOpener::Instance(), &CAddressOpener::signalAddressHandled);
+        CommonTools::FeedbackWindow();
+        ASSERT_TRUE(testwait::WaitUntil([&handled] { return handled.count() > 0; }));
+        EXPECT_FALSE(testenv::Exists(desktop.BrowserLog())) << testenv::ReadFile(desktop.BrowserLog());
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(Messages().isEmpty());
+            EXPECT_EQ(testenv::ReadFile(received), "mailto:support@korvane.com\n");
+            continue;
+        }
+        ASSERT_EQ(Messages().size(), 1);
+        ZxMessageBox* box = Messages().front();
+        EXPECT_EQ(Text(box, "label_details"), QStringLiteral("mailto:support@korvane.com"));
+        EXPECT_TRUE(Selectable(box, "label_details"));
+        EXPECT_EQ(Text(box, "label"), c.reason);
+        box->close();
+        EXPECT_TRUE(testwait::WaitUntil([] { return Messages().isEmpty(); }));
+    }
 }
 
 // Run as root, the program starts no browser or desktop opener for any

@@ -129,6 +129,20 @@ protected:
         return true;
     }
 
+    // A real Scanvoy, started when the page asks for it, that serves the
+    // plain desktop user (its socket is theirs): the user named in the
+    // bundle's username.plist, written after the launcher's own.
+    ScanvoyLauncher* ServeThePlainUser()
+    {
+        auto* launcher = new ScanvoyLauncher(env);
+        testenv::WriteFile(env.bundle() + "/Contents/Resources/username.plist",
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                           "<key>UserName</key><string>" +
+                               testenv::AsPlainUser::Name() + "</string></dict></plist>\n");
+        system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+        return launcher;
+    }
+
     // A scan through a real Scanvoy, as most users scan, then the deep
     // results, reached through the summary as the user goes there.
     ScanvoyLauncher* ScanThroughScanvoyToTheDeepResults()
@@ -843,12 +857,8 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
     if (!GiveTheHomeToThePlainUser(&uid, &gid)) {
         GTEST_SKIP() << "needs root and a plain user to act as";
     }
-    auto* launcher = new ScanvoyLauncher(env);
-    // The desktop user the server serves: the home's (its socket is theirs).
-    testenv::WriteFile(env.bundle() + "/Contents/Resources/username.plist",
-                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                       "<key>UserName</key><string>" + testenv::AsPlainUser::Name() + "</string></dict></plist>\n");
-    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+    // The desktop user the server serves: the home's.
+    ScanvoyLauncher* launcher = ServeThePlainUser();
     ScanAndWait();
     ASSERT_TRUE(launcher->Running()) << launcher->ErrorText();
     ASSERT_EQ(mgr->GetPageOperateStatus(), kPagePreview) << launcher->ErrorText();
@@ -1041,6 +1051,145 @@ TEST_F(JunkEndToEnd, WithoutTheTaskServerAFolderOfTheUsersOwnGivesTheSystemsReas
         EXPECT_EQ(viewtest::PressFailureMark(deepPage, downloadsCategory, row), denied);
     }
     EXPECT_EQ(Find<QLabel>(deepPage, "label_clean_reason")->text(), denied);
+}
+
+// A folder `sudo pip` left in the user's ~/.cache belongs to root: it is
+// another user's entry of the home, with or without the task server. Its
+// row is greyed, unticked, says whose it is, and counts in nothing that can
+// be cleaned; a clean of everything ticked leaves it whole, and takes the
+// user's own cache beside it.
+TEST_F(JunkEndToEnd, RootsFolderInTheUsersCacheIsAnotherUsersEntry)
+{
+    const std::string cache = env.home() + "/.cache";
+    const std::string pip = cache + "/pip";
+    const std::string fonts = cache + "/fontconfig";
+    testenv::MakeDirs(cache);
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (!GiveTheHomeToThePlainUser(&uid, &gid)) {
+        GTEST_SKIP() << "needs root and a plain user to act as";
+    }
+    // Root's, made as root (the test runs as root), as sudo leaves it.
+    WriteBytes(pip + "/http/v2/a/b/wheel-0.42.0-py3-none-any.whl", 60000, 'w');
+    WriteBytes(pip + "/selfcheck/state.json", 500, 's');
+    const std::string pipContent = testenv::ReadFile(pip + "/http/v2/a/b/wheel-0.42.0-py3-none-any.whl");
+    struct Case {
+        const char* what;
+        bool throughTheServer;
+    };
+    for (const Case c : {Case{"through the task server", true}, Case{"without the task server", false}}) {
+        SCOPED_TRACE(c.what);
+        // The user's own cache, and a Trash entry (its question comes first).
+        for (const std::string& file : {fonts + "/cache.bin", files.trash}) {
+            WriteBytes(file, 7000, 'f');
+            ASSERT_EQ(chown(file.c_str(), uid, gid), 0);
+        }
+        ASSERT_EQ(chown(fonts.c_str(), uid, gid), 0);
+        if (c.throughTheServer) {
+            ServeThePlainUser();
+            ScanAndWait();
+            ASSERT_FALSE(mgr->ScannedWithoutRoot());
+        } else {
+            system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(new DismissedLauncher));
+            const testenv::AsPlainUser user;
+            ASSERT_TRUE(user.Active());
+            ScanAndWait();
+            ASSERT_TRUE(mgr->ScannedWithoutRoot());
+        }
+        ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+        CDataFactory* quick = mgr->GetQuickDataFactory();
+        CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
+        CItemData* pipRow = viewtest::LeafByPath(appJunk, QString::fromStdString(pip));
+        CItemData* fontsRow = viewtest::LeafByPath(appJunk, QString::fromStdString(fonts));
+        ASSERT_NE(pipRow, nullptr);
+        ASSERT_NE(fontsRow, nullptr);
+        EXPECT_EQ(pipRow->m_nCheckState, CHECK_STATE_DISABLED);
+        EXPECT_EQ(fontsRow->m_nCheckState, Qt::Checked);
+        CThirdItem* pane = PaneOf(mgr->GetQuickScanResult(), appJunk);
+        ASSERT_NE(pane, nullptr);
+        const QModelIndex index =
+            pane->GetTreeView()->GetModel()->indexFromItem(pipRow, pipRow->parent() != appJunk ? 1 : 0);
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(),
+                  "This file belongs to another user; it cannot be deleted from your account.");
+        EXPECT_EQ(index.sibling(index.row(), 2).data(Qt::ForegroundRole).value<QColor>(), QColor("#b3b3b3"));
+        // Counted in nothing that can be cleaned: its group's figure is
+        // the bytes of its rows that may be ticked.
+        CItemData* group = pipRow->parent();
+        EXPECT_EQ(fontsRow->parent(), group);
+        EXPECT_EQ(pipRow->GetSize(), AllocatedBytes(pip));
+        long long tickable = 0;
+        for (int i = 0; i < group->DataCount(); ++i) {
+            const CItemRef row = group->ChildRef(i);
+            tickable += row.CheckState() == CHECK_STATE_DISABLED ? 0 : row.Size();
+        }
+        EXPECT_EQ(group->GetSize(), tickable);
+        EXPECT_GE(group->GetLockedSize(), AllocatedBytes(pip));
+
+        CleanAsThePlainUser(mgr->GetQuickScanResult());
+        ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
+        EXPECT_FALSE(testenv::Exists(fonts)) << "the user's own cache goes";
+        EXPECT_EQ(testenv::ReadFile(pip + "/http/v2/a/b/wheel-0.42.0-py3-none-any.whl"), pipContent);
+        EXPECT_TRUE(testenv::Exists(pip + "/selfcheck/state.json"));
+        EXPECT_EQ(appJunk->GetFailedCount(), 0) << "never handed to a clean";
+        mgr->SlotReturnMainview();
+    }
+}
+
+// A folder of the Downloads folder that another user shares files in
+// (mode 1777): the deep clean through the task server takes the user's own
+// files, keeps the other user's, and counts what went as cleaned: the row
+// (which stays, its mark saying what stayed), the summary's "deeply
+// cleaned" sentence and the home page's "Last Cleaned Size".
+TEST_F(JunkEndToEnd, AFolderThatKeptAnotherUsersFilesCountsWhatWentAsCleaned)
+{
+    if (!testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd for a throw-away user";
+    }
+    testenv::OtherUser bob;
+    ASSERT_TRUE(bob.Create("bxkept", env.root() + "/bob"));
+    const std::string shared = env.home() + "/Downloads/shared";
+    testenv::MakeDirs(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    WriteBytes(shared + "/slides.pdf", 60000, 'm');
+    WriteBytes(shared + "/theirs.bin", 90000, 't');
+    ASSERT_EQ(chown((shared + "/theirs.bin").c_str(), bob.uid(), bob.gid()), 0);
+    // What deleting frees: the user's file; the folder stays, holding theirs.
+    const long long mine = AllocatedBytes(shared + "/slides.pdf");
+
+    ScanThroughScanvoyToTheDeepResults();
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    CItemData* downloads = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
+    ASSERT_NE(downloads, nullptr);
+    CItemData* folder = viewtest::LeafByPath(downloads, QString::fromStdString(shared));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetSize(), mine) << "the other user's file is not counted";
+    const long long cleaned = mine + AllocatedBytes(files.download);
+    ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Downloads folder's question
+    CleanAndWait(deepPage);
+
+    EXPECT_FALSE(testenv::Exists(shared + "/slides.pdf"));
+    EXPECT_FALSE(testenv::Exists(files.download));
+    EXPECT_EQ(testenv::ReadFile(shared + "/theirs.bin"), std::string(90000, 't'));
+    ASSERT_EQ(folder->m_eCleanStatus, CLEAN_STATUS_PARTLY_CLEANED);
+    EXPECT_EQ(folder->GetCleanOutcome(), CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT);
+    EXPECT_EQ(downloads->GetCleanedSize(), cleaned);
+    EXPECT_EQ(downloads->GetFailedCount(), 0);
+    // The summary: what went, and no failure.
+    const QString size = CommonTools::TrasnferSizeToQString(cleaned);
+    ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    EXPECT_EQ(Text("label_deepCleanTips"), size + QStringLiteral(" have been deeply cleaned."));
+    EXPECT_FALSE(Shown("label_cleanReason"));
+    // The deep page: the row stays, and its mark says what stayed.
+    Press(view, "pushButton_ToDeepCleanView");
+    EXPECT_EQ(viewtest::PressFailureMark(deepPage, downloads, folder),
+              QStringLiteral("Another user's files in it were kept, with the folders that hold them."));
+    // The home page.
+    Press(deepPage, "pushButton_return");
+    Press(view, "pushButton_BackMainView");
+    ASSERT_EQ(view->GetCurPage(), ePageMainView);
+    EXPECT_EQ(Text("label_cleansize"), size);
 }
 
 // Scanned without the task server, cleaned with it: the server refuses what

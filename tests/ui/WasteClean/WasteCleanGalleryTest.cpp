@@ -3,8 +3,10 @@
 // the quick result page, the question before the Trash is emptied, a clean
 // at about half, the summaries after a quick
 // and a deep clean (also when some items failed, with the quick result page
-// then), a Mac with nothing to clean, and the results of a scan that ran
-// without the task server.
+// then), a Mac with nothing to clean, the results of a scan that ran
+// without the task server, and another user's entries: root's cache folder
+// greyed, and a folder of the Downloads folder that kept another user's
+// files.
 #include "CItemData.h"
 #include "CommonTools.h"
 #include "GalleryPicture.h"
@@ -302,6 +304,76 @@ TEST_F(JunkGallery, ResultsWithoutTheTaskServer)
     EXPECT_TRUE(shotcheck::Shown(stack, "label_systemNotice"));
     EXPECT_FALSE(Text("label_systemNotice").isEmpty());
     Shot("summary_without_root.png");
+}
+
+// Another user's entries. Root's folder in the user's cache (`sudo pip`):
+// greyed, unticked, counted nowhere, and App Junk, whose rows that may be
+// ticked hold nothing beside it, unticked with its bytes as its figure. A
+// folder of the Downloads folder that kept another user's files: counted as
+// cleaned in the summary, and its row stays with the mark that says what
+// stayed.
+TEST_F(JunkGallery, AnotherUsersEntries)
+{
+    const std::string h = gallery::kHome;
+    itemtest::RecordSpec pip = Item(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, h + "/.cache/pip", 1'720'000'000);
+    pip.flag = kJunkFlagNotUsersFile;
+    const std::string shared = h + "/Downloads/shared";
+    std::vector<itemtest::RecordSpec> items = {
+        Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, "/var/log/syslog.2.gz", 48'000'000),
+        pip,
+        Item(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, h + "/.cache/event-sound-cache.tdb.lock", 0),
+        Item(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, h + "/.local/share/Trash/files/holiday-video.mov", 412'000'000),
+        Dated(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, h + "/Downloads/Installer.dmg", 820'000'000),
+              kDownloadModified),
+        Dated(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, shared, 5'240'000), kDownloadModified),
+    };
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {items, 0});
+    engine.SetCleaner([shared](const ST_ItemInfo& item, bool) {
+        return item.pData && item.pData->strPath == shared ? CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT : 0;
+    });
+    ScanAndWait();
+    CScanResult* quick = mgr->GetQuickScanResult();
+    for (SecondItem* row : quick->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_APP_JUNK)) {
+            row->SetItemClicked();
+            EXPECT_EQ(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item"))->checkState(),
+                      Qt::Unchecked);
+            EXPECT_TRUE(shotcheck::ShowsText(row, "label_second_size", QStringLiteral("1.72GB")));
+        }
+    }
+    CItemData* appJunk = viewtest::ChildById(mgr->GetQuickDataFactory()->GetItemData(), SECOND_SCAN_APP_JUNK);
+    ASSERT_NE(appJunk, nullptr);
+    viewtest::PaneOf(quick, appJunk)->GetTreeView()->expandAll();
+    EXPECT_TRUE(InFront(ePageQuickClean));
+    Shot("result_quick_another_users_entry.png");
+
+    Press(quick, "pushButton_return");
+    Press(view, "pushButton_ToDeepCleanView");
+    CScanResult* deep = mgr->GetDeepScanResult();
+    for (SecondItem* row : deep->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
+            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+        }
+    }
+    viewtest::AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Downloads folder's question
+    CleanAndWait(deep);
+    EXPECT_TRUE(InFront(ePageQuickCleanResult));
+    EXPECT_TRUE(shotcheck::NotShown(stack, "label_cleanReason")) << "nothing failed";
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_deepCleanTips",
+                                     CommonTools::TrasnferSizeToQString(825'240'000) +
+                                         QStringLiteral(" have been deeply cleaned.")));
+    Shot("summary_deep_kept_another_users_files.png");
+
+    Press(view, "pushButton_ToDeepCleanView");
+    CItemData* downloads = viewtest::ChildById(mgr->GetDeepDataFactory()->GetItemData(), SECOND_SCAN_DOWNLOADS);
+    ASSERT_NE(downloads, nullptr);
+    CItemData* folder = viewtest::LeafByPath(downloads, QString::fromStdString(shared));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(viewtest::PressFailureMark(deep, downloads, folder),
+              QStringLiteral("Another user's files in it were kept, with the folders that hold them."));
+    EXPECT_TRUE(InFront(ePageDeepClean));
+    Shot("result_deep_kept_another_users_files.png");
 }
 
 // "Deep Clean" on the quick page with nothing ticked: the summary it leads
