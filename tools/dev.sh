@@ -30,7 +30,8 @@ PACKAGES=(
   qtbase5-dev qttools5-dev-tools libxcb1-dev
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
   e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin git
-  bindfs python3-venv vim-tiny
+  bindfs python3-venv vim-tiny neovim
+  subversion cvs restic borgbackup fossil
   xfsprogs btrfs-progs
   sshfs openssh-sftp-server exfat-fuse exfatprogs
 )

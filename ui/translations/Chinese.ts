@@ -226,7 +226,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+330"/>
         <source>xx extensions in total.</source>
         <translation>共 xx 个扩展。</translation>
     </message>
@@ -338,7 +338,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+208"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -476,18 +476,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+89"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+353"/>
+        <location line="+358"/>
         <source>Please wait, processing...</source>
         <translation>正在处理，请稍候…</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-315"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
@@ -497,7 +497,7 @@
         <translation>上次使用</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+174"/>
         <source>No large files found.</source>
         <translation>未找到大文件。</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>停止后将不会删除剩余的文件。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Cancelling...</source>
         <translation>正在取消…</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-159"/>
         <source>1 file has been deleted.</source>
         <translation>已删除 1 个文件。</translation>
     </message>
@@ -578,7 +578,7 @@
         <translation>无法开始扫描，请重试。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
         <translation>%1 是系统自身的文件夹，从不扫描。</translation>
     </message>
@@ -763,7 +763,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+405"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>两者都会占用这些数据及其本地存储并将其写回：在它们运行期间，只能擦除其缓存文件夹。</translation>
     </message>
@@ -1144,7 +1144,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+464"/>
         <source>Erase</source>
         <translation>清除</translation>
     </message>
@@ -1216,7 +1216,7 @@
         <translation>可清理。</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>确定要停止清除吗？</translation>
@@ -1242,7 +1242,7 @@
         <translation>停止后将不会删除剩余的文件。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Cancelling...</source>
         <translation>正在取消…</translation>
     </message>
@@ -1757,8 +1757,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>旁边有编辑器的锁文件，已保留。</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>编辑器正打开着它，已保留。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2423,7 +2423,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-575"/>
         <source>in total</source>
         <translation>共</translation>
     </message>
@@ -2474,12 +2474,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+278"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>清除这台电脑上的使用痕迹和隐私数据。</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-277"/>
         <source>View Details</source>
         <translation>查看详情</translation>
     </message>

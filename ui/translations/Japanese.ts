@@ -226,7 +226,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+330"/>
         <source>xx extensions in total.</source>
         <translation>合計 xx 個の機能拡張。</translation>
     </message>
@@ -338,7 +338,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+208"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -476,18 +476,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+89"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+353"/>
+        <location line="+358"/>
         <source>Please wait, processing...</source>
         <translation>処理中です。しばらくお待ちください…</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-315"/>
         <source>Select All</source>
         <translation>すべて選択</translation>
     </message>
@@ -497,7 +497,7 @@
         <translation>最終使用日</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+174"/>
         <source>No large files found.</source>
         <translation>大きなファイルは見つかりませんでした。</translation>
     </message>
@@ -522,12 +522,12 @@
         <translation>中止すると、残りのファイルは削除されません。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Cancelling...</source>
         <translation>キャンセル中…</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-159"/>
         <source>1 file has been deleted.</source>
         <translation>1個のファイルを削除しました。</translation>
     </message>
@@ -578,7 +578,7 @@
         <translation>スキャンを開始できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
         <translation>%1 はシステム自身のフォルダで、スキャンされることはありません。</translation>
     </message>
@@ -763,7 +763,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+405"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>どちらもこれらのデータとローカルストレージを使用中で、消去しても書き戻します。実行中に消去できるのはキャッシュフォルダのみです。</translation>
     </message>
@@ -1144,7 +1144,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+464"/>
         <source>Erase</source>
         <translation>消去</translation>
     </message>
@@ -1216,7 +1216,7 @@
         <translation>をクリーンアップできます。</translation>
     </message>
     <message>
-        <location line="+177"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>消去を中止してもよろしいですか？</translation>
@@ -1242,7 +1242,7 @@
         <translation>中止すると、残りのファイルは削除されません。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Cancelling...</source>
         <translation>キャンセル中…</translation>
     </message>
@@ -1757,8 +1757,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>横にエディターのロックがあるため、残しました。</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>エディターで開かれているため、残しました。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2423,7 +2423,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-575"/>
         <source>in total</source>
         <translation>合計</translation>
     </message>
@@ -2474,12 +2474,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+273"/>
+        <location line="+278"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>このコンピュータの使用履歴とプライバシーデータを消去します。</translation>
     </message>
     <message>
-        <location line="-272"/>
+        <location line="-277"/>
         <source>View Details</source>
         <translation>詳細を表示</translation>
     </message>
