@@ -41,7 +41,8 @@ PACKAGES=(
   qtbase5-dev qttools5-dev-tools qttranslations5-l10n libxcb1-dev
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
   e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin xdg-utils git
-  bindfs python3-venv vim-tiny
+  bindfs python3-venv vim-tiny neovim
+  subversion cvs restic borgbackup fossil
   xfsprogs btrfs-progs
   sshfs openssh-sftp-server exfat-fuse exfatprogs
 )

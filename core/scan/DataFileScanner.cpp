@@ -25,6 +25,7 @@
 #include "scan/ListedFiles.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
+#include "util/EditorLock.h"
 #include "util/IOSBackupParse.h"
 #include "util/IOSBackupRelocate.h"
 #include "util/SharedBlocks.h"
@@ -582,6 +583,9 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
     case JunkEntryRule::kAsFound:
       return ScanSystemCallBackData(subType, record);
     case JunkEntryRule::kDownload:
+      // A swap file of Vim's there (a 'directory' set to the folder names
+      // it without a dot) is the editor's, never a download.
+      if (editor_lock::IsLockFile(record->strPath)) return false;
       if (!RememberDownload(*record)) return false;
       return ScanSystemCallBackData(subType, record);
     case JunkEntryRule::kITunes:
@@ -924,8 +928,9 @@ CleanResult CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
           break;
         }
         // ... nor a file a running program holds (a download still being
-        // written, a document open in its program) or with an editor's
-        // lock beside it...
+        // written, a document open in its program) or an editor has open
+        // (its lock beside it, or a swap file in the user's swap folders)...
+        m_inUse.SetHome(home);
         result = CheckNotInUse(m_inUse, data->strPath);
         // ... nor one moved onto the listed name since the scan.
         if (result == CLEAN_RESULT_DONE) result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
@@ -934,7 +939,7 @@ CleanResult CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
       if (item->nSecondType == SECOND_SCAN_DOWNLOADS) {
         // Of a listed folder, what the scan walked, not held by a running
         // program; a file saved into it since stays.
-        result = DeleteListedFolder(FIRST_SCAN_JUNK, data->strPath);
+        result = DeleteListedFolder(FIRST_SCAN_JUNK, data->strPath, home);
         break;
       }
       const std::string lock = PackageLockOf(data->strPath);

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include <platform/FileSystemIdentity.h>
@@ -27,12 +29,9 @@
 #include "ZxLib.h"
 #include "scan/DupCleanGuard.h"
 #include "util/CheckFile.h"
+#include "util/EditorLock.h"
 
 namespace {
-
-// The entries whose presence makes a folder a version-control working tree
-// (a .git file too: submodules and linked worktrees have one).
-constexpr const char* kWorkingTreeMarks[] = {".git", ".hg", ".svn", ".bzr"};
 
 // The path with every link resolved; empty when it cannot be (gone, or
 // unreadable on the way).
@@ -41,63 +40,187 @@ std::string DupResolvedPath(const std::string& path) {
   return real ? std::string(real.get()) : std::string();
 }
 
-bool DupIsWorkingTree(const std::string& folder) {
-  struct stat st;
-  for (const char* mark : kWorkingTreeMarks)
-    if (::lstat((folder + "/" + mark).c_str(), &st) == 0) return true;
-  return false;
+// What an entry of a store must be.
+enum class DupStoreEntryKind {
+  kAny,         // any kind (Git's .git is a folder, or the file of a linked worktree or submodule)
+  kFolder,
+  kFile,        // a regular file
+  kGitHead,     // Git's HEAD: a file naming a branch or holding an object id, or a link into refs/
+  kBorgReadme,  // the README borg writes into its repositories, naming them
+};
+
+struct DupStoreEntry {
+  const char* name;  // in the folder; "CVS/Entries" lies in its CVS folder
+  DupStoreEntryKind kind;
+};
+
+// A folder a program keeps as its own store, known by its own contents: a
+// folder holding every entry of a row is the program's, with all it holds.
+// Each row as its program's manual defines it.
+struct DupStoreShape {
+  const char* what;     // for the log line
+  const char* program;  // whose manual defines it
+  std::vector<DupStoreEntry> entries;
+};
+
+// The table of stores (DupWalkScope.h lists it for people). The walk asks
+// it of each folder's listing, so a folder that holds none of the names
+// costs no look of its own; a row's entries are asked in order, the first
+// that is missing ending the row.
+const std::vector<DupStoreShape>& DupStoreShapes() {
+  using K = DupStoreEntryKind;
+  static const std::vector<DupStoreShape> shapes = {
+      {"a Git working tree", "git", {{".git", K::kAny}}},
+      {"a Mercurial working tree", "hg", {{".hg", K::kAny}}},
+      {"a Subversion working copy", "svn", {{".svn", K::kAny}}},
+      {"a Bazaar working tree", "bzr", {{".bzr", K::kAny}}},
+      {"a CVS working copy", "cvs", {{"CVS", K::kFolder}, {"CVS/Entries", K::kFile}, {"CVS/Repository", K::kFile}}},
+      {"a Fossil checkout", "fossil", {{".fslckout", K::kFile}}},
+      {"a Fossil checkout", "fossil", {{"_FOSSIL_", K::kFile}}},
+      // `git init --bare`, `git clone --mirror`, or a backup copy of one.
+      {"a Git repository without a working tree", "git",
+       {{"objects", K::kFolder}, {"refs", K::kFolder}, {"HEAD", K::kGitHead}}},
+      // `svnadmin create`, `svnadmin hotcopy`.
+      {"a Subversion repository", "svnadmin",
+       {{"format", K::kFile}, {"db", K::kFolder}, {"locks", K::kFolder}, {"hooks", K::kFolder}, {"conf", K::kFolder}}},
+      // `cvs init`: CVSROOT beside the modules' RCS files.
+      {"a CVS repository", "cvs", {{"CVSROOT", K::kFolder}, {"CVSROOT/modules,v", K::kFile}}},
+      // `restic init`.
+      {"a restic repository", "restic",
+       {{"config", K::kFile}, {"data", K::kFolder}, {"index", K::kFolder}, {"keys", K::kFolder},
+        {"snapshots", K::kFolder}}},
+      // `borg init`.
+      {"a Borg repository", "borg", {{"config", K::kFile}, {"README", K::kBorgReadme}, {"data", K::kFolder}}},
+      // `python3 -m venv` and virtualenv: two projects' equal packages are no
+      // copies to choose between.
+      {"a Python virtual environment", "python3 -m venv", {{"pyvenv.cfg", K::kAny}}},
+  };
+  return shapes;
 }
 
-// Whether HEAD (the open folder's entry) is a Git HEAD: a file naming a
-// branch ("ref: refs/...") or holding an object id, or a link into refs/,
-// as older Git made it.
-bool DupIsGitHead(int folderFd) {
+// Up to the first bytes of the regular file at path, never through a link
+// and without blocking on a FIFO.
+std::string DupReadHead(const std::string& path, size_t size) {
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat st;
-  if (::fstatat(folderFd, "HEAD", &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-  char text[128] = {};
-  if (S_ISLNK(st.st_mode)) {
-    const ssize_t n = ::readlinkat(folderFd, "HEAD", text, sizeof text - 1);
-    return n > 5 && std::strncmp(text, "refs/", 5) == 0;
-  }
-  if (!S_ISREG(st.st_mode)) return false;
-  UniqueFd head(::openat(folderFd, "HEAD", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!head.valid()) return false;
+  if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  std::string text(size, '\0');
   ssize_t n;
   do {
-    n = ::pread(head.get(), text, sizeof text - 1, 0);
+    n = ::pread(file.get(), text.data(), size, 0);
   } while (n < 0 && errno == EINTR);
-  if (n <= 0) return false;
-  if (std::strncmp(text, "ref: refs/", 10) == 0) return true;
+  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return text;
+}
+
+// Whether the entry at path is a Git HEAD: a file naming a branch ("ref:
+// refs/...") or holding an object id, or a link into refs/, as older Git
+// made it.
+bool DupIsGitHead(const std::string& path, bool isLink) {
+  char text[128] = {};
+  if (isLink) {
+    const ssize_t n = ::readlink(path.c_str(), text, sizeof text - 1);
+    return n > 5 && std::strncmp(text, "refs/", 5) == 0;
+  }
+  const std::string head = DupReadHead(path, sizeof text - 1);
+  if (head.compare(0, 10, "ref: refs/") == 0) return true;
   // A detached HEAD: a SHA-1 or SHA-256 object id in hexadecimal.
   size_t digits = 0;
-  while (digits < static_cast<size_t>(n) && std::isxdigit(static_cast<unsigned char>(text[digits]))) ++digits;
-  return (digits == 40 || digits == 64) && (digits == static_cast<size_t>(n) || text[digits] == '\n');
+  while (digits < head.size() && std::isxdigit(static_cast<unsigned char>(head[digits]))) ++digits;
+  return (digits == 40 || digits == 64) && (digits == head.size() || head[digits] == '\n');
 }
 
-// A repository by its own contents, as Git recognises one (a bare
-// repository, `git init --bare` or `git clone --mirror`, or a backup copy
-// of one): HEAD, objects/ and refs/ together. It holds no .git, and its
-// files (objects, hooks, config) are the repository's: deleting one of two
-// copies' equal files breaks that copy.
-bool DupIsBareRepository(const std::string& folder) {
-  // One look at most for a folder that is none (nearly all of them).
-  struct stat st;
-  if (::lstat((folder + "/objects").c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!dir.valid()) return false;
-  for (const char* part : {"objects", "refs"})
-    if (::fstatat(dir.get(), part, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return DupIsGitHead(dir.get());
+// The entries of one folder the table asks about, each looked at once: the
+// ones directly in it from the walk's listing of it where there is one
+// (nothing more is read for a folder that holds none of them), else, like
+// those further down ("CVS/Entries"), by their status.
+class CDupFolderEntries {
+ public:
+  using ListedName = IFolderQueueVisitor::ListedName;
+
+  // folder ends in "/"; listing, when given, is the walk's of it.
+  CDupFolderEntries(std::string folder, const std::vector<ListedName>* listing) : m_folder(std::move(folder)) {
+    if (!listing) return;
+    m_listed = true;
+    for (const ListedName& entry : *listing)
+      if (IsAskedAbout(entry.name)) m_seen.emplace_back(entry.name, KindOfListed(entry.kind));
+  }
+
+  bool Is(const DupStoreEntry& entry) {
+    const Kind kind = KindOf(entry.name);
+    switch (entry.kind) {
+      case DupStoreEntryKind::kAny: return kind != Kind::kNone;
+      case DupStoreEntryKind::kFolder: return kind == Kind::kFolder;
+      case DupStoreEntryKind::kFile: return kind == Kind::kFile;
+      case DupStoreEntryKind::kGitHead:
+        return (kind == Kind::kFile || kind == Kind::kOther) && DupIsGitHead(m_folder + entry.name, kind == Kind::kOther);
+      case DupStoreEntryKind::kBorgReadme: {
+        static constexpr char kBorgReadme[] = "This is a Borg Backup repository.";
+        return kind == Kind::kFile && DupReadHead(m_folder + entry.name, sizeof kBorgReadme - 1) == kBorgReadme;
+      }
+    }
+    return false;
+  }
+
+ private:
+  enum class Kind { kNone, kFolder, kFile, kOther };
+
+  static Kind KindOfListed(folder_walk::EntryKind kind) {
+    switch (kind) {
+      case folder_walk::EntryKind::kFolder: return Kind::kFolder;
+      case folder_walk::EntryKind::kFile: return Kind::kFile;
+      default: return Kind::kOther;
+    }
+  }
+  // Whether the table names an entry of this name directly in a folder.
+  static bool IsAskedAbout(const char* name) {
+    static const std::unordered_set<std::string_view> names = [] {
+      std::unordered_set<std::string_view> direct;
+      for (const DupStoreShape& shape : DupStoreShapes())
+        for (const DupStoreEntry& entry : shape.entries)
+          if (std::strchr(entry.name, '/') == nullptr) direct.insert(entry.name);
+      return direct;
+    }();
+    return names.count(name) != 0;
+  }
+
+  Kind KindOf(const char* name) {
+    for (const auto& seen : m_seen)
+      if (seen.first == name) return seen.second;
+    if (m_listed && std::strchr(name, '/') == nullptr) return Kind::kNone;  // the listing holds every one there
+    struct stat st;
+    Kind kind = Kind::kNone;
+    if (::lstat((m_folder + name).c_str(), &st) == 0)
+      kind = S_ISDIR(st.st_mode) ? Kind::kFolder : S_ISREG(st.st_mode) ? Kind::kFile : Kind::kOther;
+    m_seen.emplace_back(name, kind);
+    return kind;
+  }
+
+  std::string m_folder;
+  bool m_listed = false;
+  std::vector<std::pair<std::string, Kind>> m_seen;
+};
+
+// The store the folder is by its own contents, if any.
+const DupStoreShape* DupStoreIn(CDupFolderEntries& entries) {
+  for (const DupStoreShape& shape : DupStoreShapes()) {
+    bool all = true;
+    for (const DupStoreEntry& entry : shape.entries)
+      if (!(all = entries.Is(entry))) break;
+    if (all) return &shape;
+  }
+  return nullptr;
 }
 
-// A folder a package manager fills: every node_modules folder (npm, yarn,
-// pnpm), and a Python virtual environment, which `python3 -m venv` (and
-// virtualenv) marks with a pyvenv.cfg at its top.
+void DupLogStorePassedOver(const DupStoreShape& store, const std::string& folder) {
+  ZXLOG_INFO("[SCANTYPE:kDuplicateFile] %s (%s), not searched: %s", store.what, store.program, folder.c_str());
+}
+
+// A folder a package manager fills by its name: every node_modules folder
+// (npm, yarn, pnpm).
 bool DupIsPackageManagersFolder(const std::string& folder) {
   const size_t slash = folder.rfind('/');
-  if (slash != std::string::npos && folder.compare(slash + 1, std::string::npos, "node_modules") == 0) return true;
-  struct stat st;
-  return ::lstat((folder + "/pyvenv.cfg").c_str(), &st) == 0;
+  return slash != std::string::npos && folder.compare(slash + 1, std::string::npos, "node_modules") == 0;
 }
 
 // The disk the desktop mounted for the scanning user that holds path: the
@@ -194,8 +317,8 @@ bool CDupWalkScope::IsProtected(const std::string& path) const {
   return CCheckFile::IsIngoreFile(path);
 }
 
-bool CDupWalkScope::TakesFile(const char* name, const struct stat& st) const {
-  return name[0] != '.' && S_ISREG(st.st_mode) && m_owner.Owns(st);
+bool CDupWalkScope::TakesFile(const std::string& folder, const char* name, const struct stat& st) const {
+  return name[0] != '.' && S_ISREG(st.st_mode) && m_owner.Owns(st) && !editor_lock::IsLockFile(folder + name);
 }
 
 bool CDupWalkScope::EntersFolder(const std::string& path) const {
@@ -208,19 +331,28 @@ bool CDupWalkScope::EntersFolder(const std::string& path) const {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the desktop Trash or a cache folder, not searched: %s", path.c_str());
     return false;
   }
-  if (DupIsWorkingTree(path)) {
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a version-control working tree, not searched: %s", path.c_str());
-    return false;
-  }
-  if (DupIsBareRepository(path)) {
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a Git repository without a working tree, not searched: %s", path.c_str());
-    return false;
-  }
   if (DupIsPackageManagersFolder(path)) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a package manager's folder, not searched: %s", path.c_str());
     return false;
   }
   return true;
+}
+
+bool CDupWalkScope::PassesOverListed(size_t folderSeq, const std::string& folder,
+                                     const std::vector<IFolderQueueVisitor::ListedName>& entries) const {
+  // The chosen folder is searched, whatever it is.
+  if (folderSeq == 0) return false;
+  CDupFolderEntries looked(folder, &entries);
+  const DupStoreShape* store = DupStoreIn(looked);
+  if (store) DupLogStorePassedOver(*store, folder);
+  return store != nullptr;
+}
+
+bool CDupWalkScope::IsStoreAt(const std::string& path) {
+  CDupFolderEntries looked(path + "/", nullptr);
+  const DupStoreShape* store = DupStoreIn(looked);
+  if (store) DupLogStorePassedOver(*store, path);
+  return store != nullptr;
 }
 
 bool CDupWalkScope::Reaches(const std::string& path, std::string* why, struct stat* file) const {
@@ -251,8 +383,8 @@ bool CDupWalkScope::Reaches(const std::string& path, std::string* why, struct st
     }
     const std::string here = walked + "/" + name;
     if (slash == std::string::npos) {
-      if (!TakesFile(name.c_str(), st)) {
-        *why = "not a regular file of the user's, or hidden";
+      if (!TakesFile(walked + "/", name.c_str(), st)) {
+        *why = "not a regular file of the user's, hidden, or an editor's swap file";
         return false;
       }
       if (file) *file = st;
@@ -266,7 +398,7 @@ bool CDupWalkScope::Reaches(const std::string& path, std::string* why, struct st
       *why = "on another mount";
       return false;
     }
-    if (!EntersFolder(here)) {
+    if (!EntersFolder(here) || IsStoreAt(here)) {
       *why = "in a place the scan leaves out";
       return false;
     }

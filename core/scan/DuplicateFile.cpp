@@ -49,6 +49,9 @@ class CDupWalkCollector : public IFolderQueueVisitor {
   CDupWalkCollector(CFileScanner& scanner, CDupFileTable& files, const CDupWalkScope& scope)
       : m_scanner(scanner), m_files(files), m_scope(scope) {}
 
+  bool OnListing(size_t folderSeq, const std::string& folder, const std::vector<ListedName>& entries) override {
+    return !m_scope.PassesOverListed(folderSeq, folder, entries);
+  }
   bool OnFolder(const std::string& path) override { return m_scope.EntersFolder(path); }
 
   void OnFile(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) override {
@@ -70,7 +73,7 @@ class CDupWalkCollector : public IFolderQueueVisitor {
 
  private:
   void Take(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) {
-    if (!m_scope.TakesFile(name, st)) return;
+    if (!m_scope.TakesFile(folder, name, st)) return;
     m_files.Add(folderSeq, folder, name, st);
     ST_BaseData data;
     data.strPath = folder + name;
@@ -221,21 +224,19 @@ void CDuplicateFile::CheckGroup(const std::vector<DupOpenMember>& members) {
 
 bool CDuplicateFile::JudgeDuplicateFile() {
   // One look at what the processes hold for the whole report, where the
-  // kernel's leases cannot answer.
-  CFileInUse inUse;
-  // The editors' locks, a listing of each folder that holds a member.
-  editor_lock::FolderLocks locks;
+  // kernel's leases cannot answer; the editors' locks, a listing of each
+  // folder that holds a member and of the swap folders.
+  CFileInUse inUse(GetScanHomeDir());
   const brevox::ActingUser user = brevox::ActingUser::Now();
   for (auto& entry : m_mapMd5Files) {
     if (IsCancle()) return true;
-    ReportGroup(entry.first, entry.second, user, inUse, locks);
+    ReportGroup(entry.first, entry.second, user, inUse);
   }
   return true;
 }
 
 void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members,
-                                 const brevox::ActingUser& user, CFileInUse& inUse,
-                                 editor_lock::FolderLocks& locks) {
+                                 const brevox::ActingUser& user, CFileInUse& inUse) {
   // Leave out what is no longer the file that was read: the kept file must
   // be chosen among files that are still there. Each member's size is what
   // deleting it frees: the blocks it holds, nothing when its file has other
@@ -252,8 +253,7 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
         user.Owns(st)) {
       int32_t notes = 0;
       const uint8_t check = m_memberChecks.empty() ? 0 : m_memberChecks[*it];
-      if ((check & kMemberChecked) ? (check & kMemberInUse) != 0 ||
-                                         (locks.AnyBeside(path) && editor_lock::LockedBeside(path))
+      if ((check & kMemberChecked) ? (check & kMemberInUse) != 0 || inUse.OpenInAnEditor(path)
                                    : inUse.Of(path) != EFileUse::kFree)
         notes |= kDupFlagInUse;
       if (st.st_nlink > 1) notes |= kFreedKeptByOtherNames;

@@ -34,7 +34,6 @@
 #include "scan/DupContentGrouper.h"
 #include "scan/DupFileTable.h"
 #include "scan/DupMoveAside.h"
-#include "util/EditorLock.h"
 #include "util/FileInUse.h"
 
 class CDuplicateFile : public CFileScanner {
@@ -103,7 +102,7 @@ class CDuplicateFile : public CFileScanner {
   };
   void CheckGroup(const std::vector<DupOpenMember>& members);
   void ReportGroup(const std::string& digest, std::list<uint32_t>& members, const brevox::ActingUser& user,
-                   CFileInUse& inUse, editor_lock::FolderLocks& locks);
+                   CFileInUse& inUse);
   void SendItem(ENSecondLevelScanType kind, ST_BaseData* data);
 
   // From the MD5 text to each group's members (indices into m_files, in the

@@ -19,7 +19,7 @@
 // IBrevoxMgr::AdoptDuplicateGroup), CLEAN_RESULT_NOT_FOUND (nothing at the
 // listed path any more: moved or deleted since, nothing freed),
 // CLEAN_RESULT_IN_USE (a running program holds the file) and
-// CLEAN_RESULT_EDITOR_LOCK (an editor's lock lies beside it).
+// CLEAN_RESULT_EDITOR_LOCK (an editor has it open).
 
 // True for an absolute path without "." or ".." components: a path whose
 // text says where it leads, so that prefix tests on it mean something.
@@ -54,7 +54,8 @@ CleanTarget CheckCleanTarget(const std::string& path);
 // download, a duplicate copy): CLEAN_RESULT_IN_USE, with a log line, while
 // a running program holds it open or it is an SQLite database with its
 // write-ahead log or journal beside it (CFileInUse); CLEAN_RESULT_EDITOR_LOCK
-// while an editor's lock that counts lies beside it (editor_lock); else
+// while an editor has it open, by a lock or swap file of its that counts
+// (editor_lock); else
 // done, also when nothing is at path (the deletion then says so). inUse is
 // the clean's own (one per scanner that cleans: /proc is read once a second
 // at most).

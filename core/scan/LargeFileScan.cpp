@@ -61,10 +61,11 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     // sparse disk image of 20 GiB may hold a few megabytes, or none).
     const long long allocated = folder_size::AllocatedBytes(st);
     if (allocated < CLargeFileScan::kLargeFileMinBytes) return;
-    // An editor's lock (a swap file of Vim's may grow large) is the
-    // editor's, never a file to offer.
-    if (editor_lock::IsLockName(name)) return;
     std::string path = folder + name;
+    // An editor's lock or swap file (a swap file of Vim's may grow large,
+    // beside its document or in a swap folder) is the editor's, never a
+    // file to offer.
+    if (editor_lock::IsLockFile(path)) return;
     // The protected locations hold files too: the kernel's swap files.
     if (CCheckFile::IsIngoreFile(path)) return;
     // One file is one row, whatever number of names it has: the first one

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <cstring>
+#include <vector>
 
 #include <platform/PosixHandles.h>
 
@@ -48,10 +49,11 @@ UniqueFd OpenQueuedFolder(const std::string& path, dev_t dev, ino_t ino, bool is
 }
 
 EntryKind ReadEntry(int dirFd, const struct dirent& entry, struct stat* st) {
-  if (IsSkippedName(entry.d_name) || IsOtherKind(entry.d_type)) return EntryKind::kSkipped;
+  if (IsSkippedName(entry.d_name)) return EntryKind::kSkipped;
+  if (IsOtherKind(entry.d_type)) return EntryKind::kOther;
   if (::fstatat(dirFd, entry.d_name, st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::kSkipped;
   if (S_ISDIR(st->st_mode)) return EntryKind::kFolder;
-  return S_ISREG(st->st_mode) ? EntryKind::kFile : EntryKind::kSkipped;
+  return S_ISREG(st->st_mode) ? EntryKind::kFile : EntryKind::kOther;
 }
 
 }  // namespace folder_walk
@@ -79,16 +81,31 @@ bool CFolderQueueWalker::ListFolder(int dirFd, const std::string& folder, size_t
   UniqueDir dir = UniqueDir::FromFd(UniqueFd(dirFd));
   if (!dir) return true;
   const int fd = ::dirfd(dir.get());
-  std::string path;
+  // The whole listing first: the visitor may pass the folder over by it.
+  struct Entry {
+    std::string name;
+    EntryKind kind;
+    struct stat st;
+  };
+  std::vector<Entry> entries;
   while (struct dirent* entry = ::readdir(dir.get())) {
     if (m_isCancelled()) return false;
-    struct stat st;
-    const EntryKind kind = folder_walk::ReadEntry(fd, *entry, &st);
-    if (kind == EntryKind::kFolder) {
-      path.assign(folder).append(entry->d_name);
-      if (visitor.OnFolder(path)) queue.push_back(QueuedFolder{path, st.st_dev, st.st_ino});
-    } else if (kind == EntryKind::kFile) {
-      visitor.OnFile(seq, folder, entry->d_name, st);
+    Entry listed{entry->d_name, EntryKind::kSkipped, {}};
+    listed.kind = folder_walk::ReadEntry(fd, *entry, &listed.st);
+    if (listed.kind != EntryKind::kSkipped) entries.push_back(std::move(listed));
+  }
+  std::vector<IFolderQueueVisitor::ListedName> names;
+  names.reserve(entries.size());
+  for (const Entry& entry : entries) names.push_back({entry.name.c_str(), entry.kind});
+  if (!visitor.OnListing(seq, folder, names)) return true;
+  std::string path;
+  for (const Entry& entry : entries) {
+    if (m_isCancelled()) return false;
+    if (entry.kind == EntryKind::kFolder) {
+      path.assign(folder).append(entry.name);
+      if (visitor.OnFolder(path)) queue.push_back(QueuedFolder{path, entry.st.st_dev, entry.st.st_ino});
+    } else if (entry.kind == EntryKind::kFile) {
+      visitor.OnFile(seq, folder, entry.name.c_str(), entry.st);
     }
   }
   return true;

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <platform/PosixHandles.h>
 
@@ -23,7 +24,9 @@ struct dirent;
 // parallel one so both see exactly the same entries.
 namespace folder_walk {
 
-enum class EntryKind { kSkipped, kFolder, kFile };
+// kOther: a link, a device, a FIFO or a socket, which the walk never
+// enters nor takes, but a visitor may see named (IFolderQueueVisitor::OnListing).
+enum class EntryKind { kSkipped, kFolder, kFile, kOther };
 
 // Opens a queued folder by path. The root (the caller's choice) is followed
 // when it is a link; any other folder must still be the one its parent
@@ -31,8 +34,9 @@ enum class EntryKind { kSkipped, kFolder, kFile };
 // opened or was swapped.
 UniqueFd OpenQueuedFolder(const std::string& path, dev_t dev, ino_t ino, bool isRoot);
 // Reads one listed entry's status relative to the listed folder, without
-// following links: kFolder or kFile with *st filled, or kSkipped ("." and
-// "..", ".DS_Store", links and other kinds, entries gone since the listing).
+// following links: kFolder or kFile with *st filled, kOther for links and
+// other kinds (*st not read where the listing tells the kind), or kSkipped
+// ("." and "..", ".DS_Store", entries gone since the listing).
 EntryKind ReadEntry(int dirFd, const struct dirent& entry, struct stat* st);
 // "/a/b" -> "/a/b/"; "/" stays "/".
 std::string WithSlash(std::string path);
@@ -41,6 +45,19 @@ std::string WithSlash(std::string path);
 
 class IFolderQueueVisitor {
  public:
+  // One entry of a folder's listing, by name and kind (never kSkipped).
+  struct ListedName {
+    const char* name;
+    folder_walk::EntryKind kind;
+  };
+  // A folder's whole listing, before any of its entries is visited
+  // (folderSeq 0 is the root; folder ends in "/"). Return false to pass the
+  // folder over with all it holds: none of its entries is visited. Every
+  // folder's entries are visited unless a visitor says otherwise.
+  virtual bool OnListing(size_t /*folderSeq*/, const std::string& /*folder*/,
+                         const std::vector<ListedName>& /*entries*/) {
+    return true;
+  }
   // A sub-folder met in a listing (path without trailing "/"). Return true
   // to queue it: it is listed after every folder queued before it.
   virtual bool OnFolder(const std::string& path) = 0;

@@ -387,9 +387,9 @@ bool IsLogOfADatabaseBeside(const std::string& path) {
 
 }  // namespace
 
-CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
+CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& path, const std::string& home) {
   const std::shared_ptr<const ListedFolder> walked = CListedFiles::GetInstance().LookupFolder(type, path);
-  CFileInUse use;  // one clean: what the processes hold is read once at most
+  CFileInUse use(home);  // one clean: what the processes hold is read once at most
   // Why entries stayed, besides something saved or changed since the scan.
   bool changed = false;
   bool othersEntries = false;
@@ -417,8 +417,8 @@ CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& pat
             refusedForRights = refusal;
           return false;
         }
-        // An editor's lock stays while its editor may be at work: the
-        // document it locks stays with it.
+        // An editor's lock or swap file stays while its editor may be at
+        // work: the document it stands for stays with it.
         if (!S_ISDIR(st.st_mode) && editor_lock::IsLiveLock(entry)) {
           ZXLOG_INFO("kept in its folder, an editor's lock: %s", entry.c_str());
           editorsLock = true;

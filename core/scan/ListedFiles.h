@@ -157,9 +157,9 @@ std::optional<folder_size::Tally> ListedFolderFreedSize(int parentFd, const std:
 // the acting user may delete it by the one rule (brevox::DeleteRefusal with
 // kActingUsersOnly: never another user's entry, nor what a folder of
 // another user's holds), it is no editor's lock that counts
-// (editor_lock::IsLiveLock), and no running program holds it nor an
-// editor's lock lies beside it (CFileInUse; nor the log of a database
-// beside it), each folder only when that leaves it empty
+// (editor_lock::IsLiveLock), and no running program nor an editor holds it
+// (CFileInUse, the editors' swap folders those of `home`; nor the log of a
+// database beside it), each folder only when that leaves it empty
 // (CCheckFile::DeleteTreeIfSame). Done when it all went; CLEAN_RESULT_NOT_FOUND
 // when nothing is there any more (moved or deleted since the scan);
 // CLEAN_RESULT_CHANGED (with a log line) when no scan of this process
@@ -167,7 +167,7 @@ std::optional<folder_size::Tally> ListedFolderFreedSize(int parentFd, const std:
 // saved or changed since stays in it; else, for what stayed,
 // CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT (another user's entries),
 // CLEAN_RESULT_IN_USE (files in use), CLEAN_RESULT_EDITOR_LOCK (documents
-// with an editor's lock, and the locks), or the errno the rule met for a
+// an editor has open, and the locks), or the errno the rule met for a
 // folder's rights (EACCES), in this order; else the errno value of a failed
 // deletion (EXDEV for a mount left inside).
-CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& path);
+CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& path, const std::string& home);

@@ -28,7 +28,7 @@ constexpr std::chrono::milliseconds kCancelPoll{10};
 struct ListedEntry {
   struct stat st;
   size_t nameAt;  // offset of the entry's name (ending in '\0') in Listing::names
-  bool isFolder;
+  EntryKind kind;  // st is read for a folder or a file only
 };
 
 // One folder's entries. Listings are recycled between folders, so after the
@@ -163,6 +163,9 @@ void NoteMountRootPassedOver(const std::string& path) { ZXLOG_INFO("walk: mount 
 class CMountRootFilter : public IFolderQueueVisitor {
  public:
   explicit CMountRootFilter(IFolderQueueVisitor& visitor) : m_visitor(visitor) {}
+  bool OnListing(size_t folderSeq, const std::string& folder, const std::vector<ListedName>& entries) override {
+    return m_visitor.OnListing(folderSeq, folder, entries);
+  }
   bool OnFolder(const std::string& path) override {
     if (platform::IsMountRootAt(AT_FDCWD, path.c_str())) {
       NoteMountRootPassedOver(path);
@@ -204,7 +207,7 @@ void ListFolder(const QueuedFolder& folder, CWalkQueue& queue, Listing& listing,
       continue;
     }
     listed.nameAt = listing.names.size();
-    listed.isFolder = kind == EntryKind::kFolder;
+    listed.kind = kind;
     listing.names.append(entry->d_name).push_back('\0');
   }
 }
@@ -266,6 +269,7 @@ bool CParallelFolderWalker::Walk(const std::string& root, IFolderQueueVisitor& v
   std::string folder;
   std::string path;
   std::deque<std::string> paths{root};  // the queued folders' paths, in seq order
+  std::vector<IFolderQueueVisitor::ListedName> names;  // the listing at hand, for OnListing
   for (size_t seq = 0;; ++seq) {
     if (m_isCancelled()) return false;
     Listing listing;
@@ -276,16 +280,22 @@ bool CParallelFolderWalker::Walk(const std::string& root, IFolderQueueVisitor& v
     }
     folder = folder_walk::WithSlash(std::move(paths.front()));
     paths.pop_front();
+    names.clear();
+    for (const ListedEntry& entry : listing.entries) names.push_back({listing.NameOf(entry), entry.kind});
+    if (!visitor.OnListing(seq, folder, names)) {
+      queue.Recycle(std::move(listing));
+      continue;
+    }
     for (const ListedEntry& entry : listing.entries) {
       if (m_isCancelled()) return false;
       const char* name = listing.NameOf(entry);
-      if (entry.isFolder) {
+      if (entry.kind == EntryKind::kFolder) {
         path.assign(folder).append(name);
         if (visitor.OnFolder(path)) {
           paths.push_back(path);
           queue.Push(QueuedFolder{queued++, path, entry.st.st_dev, entry.st.st_ino});
         }
-      } else {
+      } else if (entry.kind == EntryKind::kFile) {
         visitor.OnFile(seq, folder, name, entry.st);
       }
     }

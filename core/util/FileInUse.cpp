@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-
-#include "util/EditorLock.h"
+#include <utility>
 
 #include <platform/FileSystemIdentity.h>
 #include <platform/PosixHandles.h>
 #include <platform/ProcessTable.h>
+#include <platform/Settings.h>
 
 namespace {
 
@@ -89,11 +89,15 @@ const char* FileUseText(EFileUse use) {
   switch (use) {
     case EFileUse::kHeldOpen: return "held open by a running program";
     case EFileUse::kDatabaseWithLog: return "a database with its log beside it";
-    case EFileUse::kEditorsLock: return "an editor's lock beside it";
+    case EFileUse::kEditorsLock: return "open in an editor";
     case EFileUse::kFree: break;
   }
   return "free";
 }
+
+CFileInUse::CFileInUse() : CFileInUse(platform::HomeDir()) {}
+
+CFileInUse::CFileInUse(std::string home) : m_editors(std::move(home)) {}
 
 EFileUse CFileInUse::Of(const std::string& path) {
   UniqueFd fd = OpenForLease(path);
@@ -109,7 +113,7 @@ EFileUse CFileInUse::Of(const std::string& path) {
     if (HeldByAProcess(st)) return EFileUse::kHeldOpen;
     // Its header cannot be read: a log beside it is taken for SQLite's.
     if (HasDatabaseLogBeside(path)) return EFileUse::kDatabaseWithLog;
-    return editor_lock::LockedBeside(path) ? EFileUse::kEditorsLock : EFileUse::kFree;
+    return m_editors.HoldsNow(path) ? EFileUse::kEditorsLock : EFileUse::kFree;
   }
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return EFileUse::kFree;
   const std::optional<bool> held = HeldOpenByLease(fd.get());
@@ -117,7 +121,7 @@ EFileUse CFileInUse::Of(const std::string& path) {
   const EFileUse database = DatabaseUseOf(fd.get(), path);
   if (database != EFileUse::kFree) return database;
   // An editor that keeps no descriptor (Emacs, Vim) says so by its lock.
-  return editor_lock::LockedBeside(path) ? EFileUse::kEditorsLock : EFileUse::kFree;
+  return m_editors.HoldsNow(path) ? EFileUse::kEditorsLock : EFileUse::kFree;
 }
 
 bool CFileInUse::HeldByAProcess(const struct stat& st) {

@@ -5,8 +5,9 @@
 // it later (the name is gone, the data goes when the program closes it);
 // deleting an SQLite database whose write-ahead log or rollback journal
 // lies beside it loses the rows that live only in that log; deleting a
-// document with an editor's lock beside it (editor_lock) loses what the
-// editor saves into it next.
+// document an editor has open (its lock beside it, or a swap file of Vim's
+// in the swap folders: editor_lock) loses what the editor saves into it
+// next.
 //
 // A file is held open when a write lease (F_SETLEASE with F_WRLCK) cannot be
 // taken on it: the kernel grants one only while no other descriptor of the
@@ -31,15 +32,17 @@
 #include <string>
 #include <utility>
 
+#include "util/EditorLock.h"
+
 enum class EFileUse {
   kFree,             // nothing stands in the way; also a path where nothing is
   kHeldOpen,         // another process has the file open or mapped
   kDatabaseWithLog,  // an SQLite database with "<name>-wal" or "<name>-journal" beside it
-  kEditorsLock,      // an editor's lock that counts lies beside it (editor_lock::LockedBeside)
+  kEditorsLock,      // an editor has it open: a lock or swap file of its that counts (editor_lock::CEditorLocks)
 };
 
 // Text for log lines: "held open", "a database with its log beside it",
-// "an editor's lock beside it".
+// "open in an editor".
 const char* FileUseText(EFileUse use);
 
 // The parts of the answer that need no /proc, for a caller that holds the
@@ -59,8 +62,10 @@ bool HasDatabaseLogBeside(const std::string& path);
 // scanner): what the processes hold open is read from /proc at the first
 // question the lease cannot answer, and read again at a later question once
 // it is older than kProcessSnapshotAge, so a long clean sees the programs
-// started meanwhile without reading /proc for every file. The calling
-// thread's identity decides what it may open and whose processes it sees.
+// started meanwhile without reading /proc for every file; the editors'
+// locks and swap folders are listed the same way (editor_lock::CEditorLocks).
+// The calling thread's identity decides what it may open and whose
+// processes it sees.
 // Not thread-safe: one thread asks (the scanning thread, or the clean
 // thread of the scanner that owns it).
 class CFileInUse {
@@ -68,10 +73,22 @@ class CFileInUse {
   // How long one reading of /proc answers.
   static constexpr std::chrono::milliseconds kProcessSnapshotAge{1000};
 
+  // The editors' swap folders looked at are those of the home folder of
+  // the user the files are asked for: platform::HomeDir(), or `home`.
+  CFileInUse();
+  explicit CFileInUse(std::string home);
+  // Another home from now on (a scanner told its user's home after it was made).
+  void SetHome(const std::string& home) { m_editors.SetHome(home); }
+
   // The use of the entry at the absolute path, never followed through a
   // link (a link, or any other kind than a regular file, is kFree: the
-  // callers refuse those for their own reason).
+  // callers refuse those for their own reason). An editor is looked for
+  // as a deletion needs it (editor_lock::CEditorLocks::HoldsNow).
   EFileUse Of(const std::string& path);
+  // Whether an editor has the document open, by the listings of this pass
+  // (editor_lock::CEditorLocks::Holds): for a caller that asked the rest
+  // through the file's own descriptor (the duplicate scan's report).
+  bool OpenInAnEditor(const std::string& path) { return m_editors.Holds(path); }
 
  private:
   using FileId = std::pair<dev_t, ino_t>;
@@ -79,4 +96,5 @@ class CFileInUse {
 
   std::optional<std::set<FileId>> m_heldByProcesses;  // read at first need
   std::chrono::steady_clock::time_point m_readAt;      // when m_heldByProcesses was read
+  editor_lock::CEditorLocks m_editors;
 };

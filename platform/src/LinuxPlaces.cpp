@@ -586,6 +586,22 @@ std::vector<std::string> TrashAndCacheFolders(const std::string& home) {
   return folders;
 }
 
+std::vector<std::string> EditorSwapFolders(const std::string& home) {
+  std::vector<std::string> folders;
+  auto add = [&folders](const std::string& folder) {
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  };
+  add(XdgStateHome(home) + "/nvim/swap");
+  add(XdgDataHome(home) + "/nvim/swap");
+  add(InHome(home, ".vim/swap"));
+  add(InHome(home, ".cache/vim/swap"));
+  add(XdgCacheHome(home) + "/vim/swap");
+  add(InHome(home, "tmp"));
+  add(SysPath("/var/tmp"));
+  add(SysPath("/tmp"));
+  return folders;
+}
+
 namespace {
 
 // Calls visit with the uid and home (no trailing "/", neither "/" nor

@@ -108,7 +108,7 @@ QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QS
     case CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT:
         return tr("Another user's files in it were kept, with the folders that hold them.");
     case CLEAN_OUTCOME_EDITOR_LOCK:
-        return tr("An editor's lock lies beside it; kept.");
+        return tr("An editor has it open; kept.");
     case CLEAN_OUTCOME_DONE_SETTINGS_KEPT:
         return tr("Erased, but the browser's own settings still score the sites visited: they could not be "
                   "rewritten.");

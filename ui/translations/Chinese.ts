@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>旁边有编辑器的锁文件，已保留。</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>编辑器正打开着它，已保留。</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>旁邊有編輯器的鎖定檔，已保留。</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>編輯器正開啟著它，已保留。</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>Er ligt een vergrendeling van een editor naast; bewaard.</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>Een editor heeft het geopend; bewaard.</translation>
     </message>
     <message>
         <location line="+2"/>

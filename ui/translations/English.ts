@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>An editor&apos;s lock lies beside it; kept.</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>An editor has it open; kept.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>Un verrou d&apos;éditeur se trouve à côté&#xa0;; conservé.</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>Un éditeur l&apos;a ouvert&#xa0;; conservé.</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>Daneben liegt die Sperrdatei eines Editors; behalten.</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>Ein Editor hat die Datei geöffnet; behalten.</translation>
     </message>
     <message>
         <location line="+2"/>

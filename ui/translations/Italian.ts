@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>Accanto c&apos;è il blocco di un editor; conservato.</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>Un editor lo ha aperto; conservato.</translation>
     </message>
     <message>
         <location line="+2"/>

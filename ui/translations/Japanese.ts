@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>横にエディターのロックがあるため、残しました。</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>エディターで開かれているため、残しました。</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>Há um bloqueio de editor ao lado; mantido.</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>Um editor o tem aberto; mantido.</translation>
     </message>
     <message>
         <location line="+2"/>

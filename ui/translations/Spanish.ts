@@ -1763,8 +1763,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>An editor&apos;s lock lies beside it; kept.</source>
-        <translation>Hay un bloqueo de un editor al lado; se conserva.</translation>
+        <source>An editor has it open; kept.</source>
+        <translation>Un editor lo tiene abierto; se conserva.</translation>
     </message>
     <message>
         <location line="+2"/>

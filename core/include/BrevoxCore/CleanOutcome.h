@@ -75,11 +75,12 @@ enum ENCleanResult : int {
   // which left those entries out, went, and the page counts it as cleaned.
   // A file of another user answers CLEAN_RESULT_NOT_USERS_FILE.
   CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT = -14,
-  // An editor's lock lies beside the file (LibreOffice's .~lock.NAME#,
-  // Emacs' .#NAME, Vim's .NAME.swp; the latter two while the process they
-  // name lives): the document is open in an editor, which writes it again
-  // when it saves. It is kept; in a folder, with its lock and the folders
-  // holding them.
+  // An editor has the file open: LibreOffice's lock .~lock.NAME# lies
+  // beside it, or Emacs' .#NAME, or a swap file of Vim's or Neovim's,
+  // beside it (.NAME.swp ... .swa) or in their swap folders, while the
+  // process they name lives (editor_lock). The editor writes the document
+  // again when it saves. It is kept; in a folder, with its lock and the
+  // folders holding them.
   CLEAN_RESULT_EDITOR_LOCK = -15,
   // Done, but for what the program that owns the data keeps of it in its
   // own settings file, which could not be read or rewritten (a browser's
@@ -238,7 +239,7 @@ enum ENCleanOutcome : int {
   CLEAN_OUTCOME_IN_USE,               // a running program holds it: kept
   CLEAN_OUTCOME_NOT_FOUND,            // gone from its path since the scan: nothing deleted
   CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT,  // a folder that kept another user's entries
-  CLEAN_OUTCOME_EDITOR_LOCK,          // an editor's lock lies beside it: kept
+  CLEAN_OUTCOME_EDITOR_LOCK,          // an editor has it open: kept
   CLEAN_OUTCOME_DONE_SETTINGS_KEPT,   // cleaned; what the owner's settings file keeps of it stayed
   CLEAN_OUTCOME_WAITS_ASIDE,          // a copy neither deleted nor back under its name: waits hidden
 };

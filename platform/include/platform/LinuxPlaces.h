@@ -241,6 +241,18 @@ std::vector<std::string> ProtectedHomeFolders(const std::string& home);
 // once, without a trailing "/". Whether each exists is not looked at. The
 // duplicate search leaves them out unless it starts in one of them.
 std::vector<std::string> TrashAndCacheFolders(const std::string& home);
+// The folders where Vim and Neovim keep the swap files of the documents
+// they edit, away from the documents, as data, each once: Neovim's own
+// ($XDG_STATE_HOME/nvim/swap since Neovim 0.8; $XDG_DATA_HOME/nvim/swap
+// before, as Debian 12's 0.7 keeps them), the folders Vim's users commonly
+// set as its 'directory' (~/.vim/swap, ~/.cache/vim/swap and
+// $XDG_CACHE_HOME/vim/swap), and the fallbacks of Vim's own 'directory'
+// for a document whose folder it cannot write (~/tmp, then /var/tmp and
+// /tmp under the system root). A swap file in them is named by the
+// document's full path with "%" for every "/" (a 'directory' ending in
+// "//", as Neovim's) or by the document's name alone ("NAME.swp").
+// Whether each exists is not looked at.
+std::vector<std::string> EditorSwapFolders(const std::string& home);
 // The home folders the password database names (getpwent) for every user
 // but `self`, as it names them: no trailing "/", and neither "/" nor an
 // empty entry (system accounts whose home is the root). Read afresh at each

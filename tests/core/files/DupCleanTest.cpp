@@ -646,8 +646,8 @@ TEST_F(DupCleanTest, ACopyARunningProgramHoldsStaysWhileItRuns) {
 
 // A copy open in Vim (its swap file beside it, Vim running) is no copy to
 // delete: the page never ticks it, the file kept is the other one, and a
-// clean asked for all the same keeps it, "An editor's lock lies beside it;
-// kept."; once Vim has ended as a crash leaves it (its swap file naming a
+// clean asked for all the same keeps it, "An editor has it open; kept.";
+// once Vim has ended as a crash leaves it (its swap file naming a
 // process that is gone), the copy goes.
 TEST_F(DupCleanTest, ACopyAnEditorHasOpenIsNeverTickedNorDeleted) {
   const std::string content = Bytes(40000, 19);
@@ -667,6 +667,46 @@ TEST_F(DupCleanTest, ACopyAnEditorHasOpenIsNeverTickedNorDeleted) {
   EXPECT_EQ(Clean(group[1]), 0);
   EXPECT_FALSE(testenv::Exists(D("sub/b.txt")));
   EXPECT_EQ(testenv::ReadFile(D("a.txt")), content);
+}
+
+// Wherever Vim or Neovim keeps the swap file of a copy it has open (beside
+// it as ".NAME.swo" after a crashed Vim's ".NAME.swp", in a swap folder, in
+// Vim's fallback folders), the copy is marked in use, never the file that
+// stays, and a clean asked for all the same keeps it, "An editor has it
+// open; kept."; once the editors have crashed, it goes.
+TEST_F(DupCleanTest, ACopyOpenInVimIsKeptWhereverVimKeepsItsSwapFile) {
+  GroupSet expected;
+  testenv::EditorsAtEverySwapPlace editors(m_env.home(), m_env.sysroot(), [&](size_t n) {
+    const std::string content = Bytes(20000, 40 + static_cast<unsigned>(n));
+    const std::string copy = D("sub/b" + std::to_string(n) + ".txt");
+    testenv::WriteFile(D("a" + std::to_string(n) + ".txt"), content);
+    testenv::WriteFile(copy, content);
+    SetTimes(copy, 1000, 1000);  // would be the file that stays
+    expected.insert({D("a" + std::to_string(n) + ".txt"), copy});
+    return copy;
+  });
+  if (!editors.error().empty()) GTEST_SKIP() << editors.error();
+  HookedCallback cb;
+  CDuplicateFile scanner;
+  scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
+  scanner.SetCallback(&cb);
+  scanner.Scan(false, m_env.home() + "/Dups");
+  const std::vector<ReportedGroup> groups = GroupsOf(cb);
+  ASSERT_EQ(PathSets(groups), expected) << "no swap file is a member";
+  for (const ReportedGroup& group : groups) {
+    SCOPED_TRACE(group.items[1].data.strPath);
+    EXPECT_EQ(group.items[0].data.strPath.find("/sub/"), std::string::npos)
+        << "the file open in an editor is not the one that stays";
+    EXPECT_NE(group.items[1].data.nFlag & kDupFlagInUse, 0) << "the page never ticks it";
+    EXPECT_EQ(Clean(group.items[1]), CLEAN_RESULT_EDITOR_LOCK);
+    EXPECT_TRUE(testenv::Exists(group.items[1].data.strPath));
+  }
+  editors.CrashAll();
+  for (const ReportedGroup& group : groups) {
+    EXPECT_EQ(Clean(group.items[1]), 0) << group.items[1].data.strPath;
+    EXPECT_FALSE(testenv::Exists(group.items[1].data.strPath));
+  }
+  if (!editors.missing().empty()) GTEST_SKIP() << editors.missing();
 }
 
 // The grouping asks each file whether a program holds it while it has the

@@ -52,17 +52,7 @@ class DuplicateFileTest : public ::testing::Test {
   }
   // Deletes every copy of every group (the default selection), as the clean
   // worker hands them over.
-  void DeleteCopies(const std::vector<ReportedGroup>& groups) {
-    for (const ReportedGroup& g : groups)
-      for (const RecordedEvent& e : g.items) {
-        if (DupRole(e.data.nFlag) != 1) continue;
-        ST_ItemInfo info = e.item;
-        ST_BaseData data = e.data;
-        info.pData = &data;
-        CDuplicateFile cleaner;
-        cleaner.Clean(info, CleanOptions::AsUser());
-      }
-  }
+  void DeleteCopies(const std::vector<ReportedGroup>& groups) { DeleteEveryCopy(groups); }
   // The engine's log lines of this test.
   std::string Log() { return enginelog::EngineLogFile::Text(m_logStart); }
 

@@ -12,6 +12,7 @@
 
 #include "MD5/md5.h"
 #include "TestEnv.h"
+#include "scan/DuplicateFile.h"
 
 namespace fs = std::filesystem;
 
@@ -153,6 +154,20 @@ bool OnePathPerFile(const GroupSet& groups) {
     if (files.size() != group.size()) return false;
   }
   return true;
+}
+
+std::map<std::string, int> DeleteEveryCopy(const std::vector<ReportedGroup>& groups) {
+  std::map<std::string, int> results;
+  for (const ReportedGroup& g : groups)
+    for (const RecordedEvent& e : g.items) {
+      if (DupRole(e.data.nFlag) != 1) continue;
+      ST_ItemInfo info = e.item;
+      ST_BaseData data = e.data;
+      info.pData = &data;
+      CDuplicateFile cleaner;
+      results[data.strPath] = cleaner.Clean(info, CleanOptions::AsUser()).Code();
+    }
+  return results;
 }
 
 }  // namespace files_test

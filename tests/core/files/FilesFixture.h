@@ -59,6 +59,11 @@ struct ReportedGroup {
 };
 std::vector<ReportedGroup> GroupsOf(const RecordingCallback& cb);
 
+// Deletes every copy of every group (the default selection), each with a
+// duplicate scanner of its own as the clean worker hands them over; the
+// result of each, by path.
+std::map<std::string, int> DeleteEveryCopy(const std::vector<ReportedGroup>& groups);
+
 // Sets of member paths, to compare groups whatever their order.
 using GroupSet = std::set<std::set<std::string>>;
 GroupSet PathSets(const std::vector<ReportedGroup>& groups);

@@ -606,14 +606,27 @@ TEST_F(LargeFileScanTest, AFileARunningProgramHoldsStaysWhileItRuns) {
 }
 
 // A large file open in an editor (Emacs' lock link beside it, naming a
-// process of this host that runs) stays, "An editor's lock lies beside it;
-// kept.", and goes once that process has ended; an editor's lock file is
-// never listed, however large (a swap file of Vim's grows with what it
-// holds).
+// process of this host that runs) stays, "An editor has it open; kept.",
+// and goes once that process has ended; an editor's lock file is never
+// listed, however large (a swap file of Vim's grows with what it holds):
+// beside the document under any of Vim's names, or elsewhere (Vim's
+// fallback folders, a swap folder), where its first block tells it. A file
+// of the user's with such a name that is no swap file is listed.
 TEST_F(LargeFileScanTest, AFileAnEditorHasOpenStaysAndALockIsNeverListed) {
   const std::string log = S("/Users/x/build.log"), swap = S("/Users/x/.old-build.log.swp");
+  const std::vector<std::string> swaps = {swap, S("/Users/x/.old-build.log.swo"), S("/Users/x/tmp/build.log.swp"),
+                                          S("/Users/x/swaps/%Users%x%build.log.swn")};
+  const std::string notASwap = S("/Users/x/tmp/recording.swp");
   MakeAllocated(log, kLimit);
-  MakeAllocated(swap, kLimit);
+  MakeAllocated(notASwap, kLimit);
+  for (const std::string& path : swaps) {
+    MakeAllocated(path, kLimit);
+    // Vim's first block: "b0", its version.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << path;
+    EXPECT_EQ(::pwrite(fd, "b0VIM 9.0", 10, 0), 10);
+    ::close(fd);
+  }
   char host[256] = {};
   ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
   testenv::NamedProcess emacs(m_env.root() + "/bin", "emacs");
@@ -624,7 +637,8 @@ TEST_F(LargeFileScanTest, AFileAnEditorHasOpenStaysAndALockIsNeverListed) {
             0);
   Scan();
   auto found = FoundByPath();
-  EXPECT_EQ(found.count(swap), 0u) << "a lock is never listed";
+  for (const std::string& path : swaps) EXPECT_EQ(found.count(path), 0u) << "a lock is never listed: " << path;
+  EXPECT_EQ(found.count(notASwap), 1u);
   ASSERT_EQ(found.count(log), 1u);
   ST_ItemInfo item = found[log].item;
   item.pData = &found[log].data;

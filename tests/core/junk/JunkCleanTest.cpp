@@ -632,20 +632,8 @@ TEST_F(JunkCleanTest, EntriesOfTheHomeThatAreNotItsUsersAreMarkedAndKept) {
   EXPECT_EQ(testenv::ReadFile(carols + "/state"), std::string(3000, 'c'));
 }
 
-// A process id that no process has: a child that has ended and been reaped.
-pid_t EndedProcessId() {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return pid;
-}
-
-std::string ThisHost() {
-  char name[HOST_NAME_MAX + 1] = {};
-  ::gethostname(name, sizeof name - 1);
-  return name;
-}
+using testenv::EndedProcessId;
+using testenv::ThisHost;
 
 // Emacs' lock of a document: a link ".#NAME" to "USER@HOST.PID:BOOT".
 void EmacsLock(const std::string& document, const std::string& host, pid_t pid) {
@@ -665,7 +653,7 @@ void OfficeLock(const std::string& document) {
 // A document open in an editor is the editor's until it saves it: a
 // download with an editor's lock beside it (LibreOffice's .~lock.NAME#,
 // Emacs' .#NAME link, Vim's .NAME.swp while Vim edits it) is kept, "An
-// editor's lock lies beside it; kept."; one whose Emacs or Vim has ended
+// editor has it open; kept."; one whose Emacs or Vim has ended
 // (the lock left behind by a crash) goes. In a folder of the Downloads
 // folder, an open document and its lock stay with the folder, and the rest
 // goes, a lock left behind too. The lock files are never listed.
@@ -732,6 +720,44 @@ TEST_F(JunkCleanTest, ADocumentAnEditorHasOpenStaysWithItsLock) {
   ST_BaseData todo = listed[dl + "/todo.txt"].data;
   EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &todo), false), 0);
   EXPECT_FALSE(testenv::Exists(dl + "/todo.txt"));
+}
+
+// Vim and Neovim keep their swap file of a document where they may: beside
+// it as ".NAME.swo" when a crashed Vim's ".NAME.swp" is still there, in a
+// swap folder named by the document's full path, in Vim's fallback folders
+// as "NAME.swp" (its first block naming the document). A download open in
+// one of them is kept, "An editor has it open; kept.", wherever the swap
+// file lies; once the editors have crashed, it goes. No swap file is listed.
+TEST_F(JunkCleanTest, ADownloadOpenInVimIsKeptWhereverVimKeepsItsSwapFile) {
+  const std::string dl = m_tree.home() + "/Downloads";
+  testenv::EditorsAtEverySwapPlace editors(m_tree.home(), m_tree.sys(), [&](size_t n) {
+    const std::string document = dl + "/notes-" + std::to_string(n) + ".txt";
+    testenv::WriteFile(document, "draft " + std::to_string(n) + "\n");
+    return document;
+  });
+  if (!editors.error().empty()) GTEST_SKIP() << editors.error();
+  // A swap file Vim left in the folder itself ('directory' set to it):
+  // named without a dot, known by its first block.
+  testenv::WriteFile(dl + "/old-notes.txt.swp", "b0VIM 9.0" + std::string(1015, '\0'));
+  std::map<std::string, ST_BaseData> listed;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType == SECOND_SCAN_DOWNLOADS) listed[e.data.strPath] = e.data;
+  for (const auto& item : listed)
+    EXPECT_EQ(item.first.find(".sw"), std::string::npos) << "a swap file is listed: " << item.first;
+  for (const auto& opened : editors.documents()) {
+    SCOPED_TRACE(opened.what);
+    ASSERT_EQ(listed.count(opened.document), 1u);
+    ST_BaseData data = listed[opened.document];
+    EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &data), false), CLEAN_RESULT_EDITOR_LOCK);
+    EXPECT_TRUE(testenv::Exists(opened.document));
+  }
+  editors.CrashAll();
+  for (const auto& opened : editors.documents()) {
+    ST_BaseData data = listed[opened.document];
+    EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &data), false), 0) << opened.what;
+    EXPECT_FALSE(testenv::Exists(opened.document)) << opened.what;
+  }
+  if (!editors.missing().empty()) GTEST_SKIP() << editors.missing();
 }
 
 TEST_F(JunkCleanTest, RevisionDatabaseThatCannotBeCopiedFails) {
