@@ -1237,6 +1237,33 @@ TEST_F(HostileUserTest, RootListsAndCleansOnlyTheUsersAndRootsCrashReports) {
   EXPECT_FALSE(testenv::Exists(roots));
 }
 
+// Whatever lies in another account's private home (mode 0700), the desktop
+// user's crafted clean requests learn nothing of it: a link, a folder and
+// a name that is not there are all answered as another user's, before root
+// looks at any step of the path, and nothing there changes.
+TEST_F(HostileUserTest, AnotherAccountsHomeTellsTheUserNothing) {
+  WriteOwned(m_other.home + "/Documents/letter.txt", "private", m_other);
+  PlantLink(m_other.home + "/Documents", m_other.home + "/shortcut", m_other);
+  ASSERT_EQ(chmod(m_other.home.c_str(), 0700), 0);
+  StartServer(Settings());
+  const std::string before = Fingerprint(m_other.home);
+  const struct Case {
+    const char* what;
+    std::string path;
+  } cases[] = {
+      {"a link", m_other.home + "/shortcut"},
+      {"a file behind a link", m_other.home + "/shortcut/letter.txt"},
+      {"a folder", m_other.home + "/Documents"},
+      {"a missing name", m_other.home + "/no-such-thing"},
+      {"a missing name behind a link", m_other.home + "/shortcut/no-such-thing"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CleanAs(m_desk, 0, Junk(c.path)), CLEAN_RESULT_OTHER_USERS) << c.what;
+    EXPECT_EQ(CleanAs(m_desk, 0, Junk(c.path, true)), CLEAN_RESULT_OTHER_USERS) << c.what;
+  }
+  EXPECT_EQ(Fingerprint(m_other.home), before);
+}
+
 // A system junk folder added to the one list (platform::SystemJunkFolders)
 // is listed by the desktop user's root scan, passes the server's gate and
 // is cleaned as root; without it the same file is neither listed nor
