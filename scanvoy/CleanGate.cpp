@@ -37,14 +37,19 @@ void ActAs(CleanOrder* order, uid_t uid, gid_t gid) {
 
 void ActAsPeer(CleanOrder* order, const PeerInfo& peer) { ActAs(order, peer.uid, peer.gid); }
 
-// A crash report goes as root only while it is root's or the peer's (the
-// scan listed no other); one that is gone is left to the peer's identity,
-// which can take nothing of anyone else's. Refused otherwise.
-void DecideCrashReport(const std::string& path, const PeerInfo& peer, CleanOrder* order) {
+// A crash report or a rotated log goes as root only while its owner is one
+// the scan lists for the peer (platform::IsSystemJunkOf: a crash report
+// root's or the peer's, a log never another person's): another account's
+// file put under a listed name stays. One that is gone is left to the
+// peer's identity, which can take nothing of anyone else's.
+void DecideByOwner(platform::SystemJunkKind kind, const std::string& path, const PeerInfo& peer, CleanOrder* order) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return ActAsPeer(order, peer);
-  if (!S_ISREG(st.st_mode) || (st.st_uid != 0 && st.st_uid != peer.uid))
-    return Refuse(order, "a crash report that is neither root's nor the user's", CLEAN_RESULT_OTHER_USERS);
+  if (!S_ISREG(st.st_mode) || !platform::IsSystemJunkOf(kind, st.st_uid, peer.uid, platform::FirstPersonUid()))
+    return Refuse(order,
+                  kind == platform::SystemJunkKind::CrashReports ? "a crash report that is neither root's nor the user's"
+                                                                 : "a log of another person's account",
+                  CLEAN_RESULT_OTHER_USERS);
   ActAs(order, 0, 0);
 }
 
@@ -68,8 +73,9 @@ void DecideJunk(const ST_ItemInfo& request, const PeerInfo& peer, const CReporte
   const std::optional<platform::SystemJunkFolder> system = platform::SystemJunkFolderOf(order->data.strPath);
   if (found.uid != 0)
     ActAs(order, found.uid, found.gid);
-  else if (system && system->kind == platform::SystemJunkKind::CrashReports)
-    DecideCrashReport(order->data.strPath, peer, order);
+  else if (system && (system->kind == platform::SystemJunkKind::CrashReports ||
+                      system->kind == platform::SystemJunkKind::RotatedLogs))
+    DecideByOwner(system->kind, order->data.strPath, peer, order);
   else if (system || order->item.nThirdType == THIRD_SCAN_DOCUMENTS)
     ActAs(order, 0, 0);
   else

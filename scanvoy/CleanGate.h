@@ -11,10 +11,11 @@
 //
 // A junk item is deleted as root only when the scan found it as root in the
 // system's junk folders (platform::SystemJunkFolders, by each folder's
-// kind), and a crash report only while it is root's or the user's (or it is
-// a stored document version, which lives in the system's store); everything
-// else is deleted with the identity that found it, which for a user's peer
-// is the user.
+// kind), a crash report only while it is root's or the user's and a
+// rotated log only while it is no other person's (platform::IsSystemJunkOf),
+// or it is a stored document version, which lives in the system's store;
+// everything else is deleted with the identity that found it, which for a
+// user's peer is the user.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <platform/LinuxPlaces.h>
@@ -18,6 +20,20 @@ namespace {
 const char* const kSystemFolders[] = {"/System", "/bin",  "/sbin", "/usr",  "/etc",  "/dev",  "/proc",
                                       "/sys",    "/boot", "/lib",  "/lib32", "/lib64", "/libx32", "/run",
                                       "/private/etc", "/private/var/db", "/var/lib", "/snap"};
+
+// Whether path lies in the home of an account of the password database
+// other than peer's (as the database names it, or as its links resolve),
+// outside peer's own home. Only the homes' own paths are looked at, never
+// a step of path.
+bool IsInAnotherUsersHome(const std::string& path, const PeerInfo& peer) {
+  if (peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home)) return false;
+  for (const std::string& home : platform::PasswordDatabaseHomes(peer.uid)) {
+    if (platform::IsInsideFolder(path, home)) return true;
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(home.c_str(), nullptr), &std::free);
+    if (real && real.get()[1] != '\0' && platform::IsInsideFolder(path, real.get())) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -79,6 +95,11 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer, int
     if (platform::IsInsideFolder(path, folder)) return std::string("inside the system folder ") + folder;
     if (!root.empty() && platform::IsInsideFolder(path, platform::SysPath(folder))) return std::string("inside the system folder ") + folder;
   }
+  // Another user's home before any step of the path is looked at: what
+  // lies there (a link, a folder, nothing) changes no answer, so a request
+  // learns nothing of a home its user may not enter.
+  refused = CLEAN_RESULT_OTHER_USERS;
+  if (peer.uid != 0 && IsInAnotherUsersHome(path, peer)) return "inside another user's home";
   refused = CLEAN_RESULT_WRONG_ITEM;
   // No symbolic link: a link could send the deletion elsewhere. Below the
   // peer's home folder, whose own path may hold links (it comes from the
@@ -91,12 +112,6 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer, int
     // Root's logs name no path of a user's: the rule, not the link.
     if (lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "a symbolic link on the way";
     if (slash == std::string::npos) break;
-  }
-  refused = CLEAN_RESULT_OTHER_USERS;
-  if (peer.uid != 0) {
-    for (const std::string& home : platform::PasswordDatabaseHomes(peer.uid))
-      if (platform::IsInsideFolder(path, home) && !(peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home)))
-        return "inside another user's home";
   }
   refused = CLEAN_RESULT_WRONG_ITEM;  // no refusal
   return {};

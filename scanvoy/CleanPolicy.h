@@ -51,9 +51,11 @@ CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer);
 // user's home (a system folder of the rule, "/usr", may be named).
 std::string CheckCleanRequest(const ST_ItemInfo& item, const PeerInfo& peer);
 
-// The path rules alone (absolute, no "." or ".." or empty components, no
-// symbolic link in any component, not "/" or a top-level folder, not a
-// system location, not inside another user's home for a non-root peer).
+// The path rules alone (absolute, no "." or ".." or empty components, not
+// "/" or a top-level folder, not a system location, not inside another
+// user's home for a non-root peer, no symbolic link in any component), in
+// this order: a path in another user's home is refused by its text alone,
+// before any step of it is looked at.
 // *result, when given, receives the clean result a refusal answers: another
 // user's home CLEAN_RESULT_OTHER_USERS, "/", a top-level or a system folder
 // CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS, any other CLEAN_RESULT_WRONG_ITEM.

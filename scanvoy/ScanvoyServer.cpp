@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <platform/AppFolders.h>
+#include <platform/OwnFiles.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
 #include <platform/TaskServer.h>
@@ -143,6 +144,9 @@ void SanitizeRootEnvironment() {
   // environment names (platform::RootLogDir, CLogManager).
   unsetenv("XDG_STATE_HOME");
   unsetenv(platform::kEnvRootLogDir);
+  // Nor a temporary folder of a user's (the engine's copies of the
+  // document-revision database).
+  platform::DropTemporaryFolderVariablesRootMayNotUse();
 }
 
 ServerSettings ServerSettings::FromEnvironment() {
@@ -167,8 +171,6 @@ ServerSettings ServerSettings::FromEnvironment() {
   }
   return s;
 }
-
-std::string CheckRootOwnedPath(const std::string& path) { return platform::CheckTrustedPath(path); }
 
 CScanvoyServer& CScanvoyServer::GetInstance() {
   static CScanvoyServer* server = [] {
@@ -198,24 +200,34 @@ CScanvoyServer::~CScanvoyServer() {
 }
 
 void CScanvoyServer::InitDll() {
-  const std::string& path = m_settings.enginePath;
+  // As root, a bundle another user may change is none (platform::BundleDir).
+  const std::string refused = geteuid() == 0 && m_settings.bundlePath.empty() ? platform::BundleRefusal() : "";
+  if (!refused.empty()) {
+    m_loadError = "refusing to run as root: " + refused;
+    m_loadRefusedAsRoot = true;
+    return;
+  }
+  std::string path = m_settings.enginePath;
   if (path.empty()) {
     m_loadError = "the engine's location is unknown";
     return;
   }
   if (geteuid() == 0) {
     // Root must not load code or search system folders through a path
-    // another user could replace. (Its logs go to root's own state folder,
-    // never into the bundle: platform::LogFolder.)
-    std::vector<std::string> mustBeRoots = {path, m_settings.bundlePath};
-    if (!m_settings.sysRoot.empty()) mustBeRoots.push_back(m_settings.sysRoot);
-    for (const std::string& file : mustBeRoots) {
-      const std::string unsafe = CheckRootOwnedPath(file);
-      if (!unsafe.empty()) {
+    // another user could replace: the rule root keeps for everything of the
+    // bundle. (Its logs go to root's own state folder, never into the
+    // bundle: platform::LogFolder.)
+    std::vector<const std::string*> mustBeRoots = {&path, &m_settings.bundlePath};
+    if (!m_settings.sysRoot.empty()) mustBeRoots.push_back(&m_settings.sysRoot);
+    for (const std::string* place : mustBeRoots) {
+      std::string unsafe;
+      const std::string real = platform::RootAloneMayChange(*place, &unsafe);
+      if (real.empty()) {
         m_loadError = "refusing to run as root: " + unsafe;
         m_loadRefusedAsRoot = true;
         return;
       }
+      if (place == &path) path = real;  // loaded as checked, through no link
     }
   }
   // RTLD_NODELETE: the engine's objects live until the process ends.

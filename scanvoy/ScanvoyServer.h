@@ -129,13 +129,9 @@ class CScanvoyServer {
   uint64_t m_lastConnection = 0;
 };
 
-// As root, a file the server loads or writes through must not be replaceable
-// by another user: it and every folder above it are owned by root and not
-// writable by group or others. Empty when safe, else the reason.
-std::string CheckRootOwnedPath(const std::string& path);
-
 // As root, settings that the environment of the user who started the
 // server could set to redirect it are replaced before anything reads them:
 // HOME becomes root's home from the password database and PATH a fixed
-// system path. Does nothing for other users.
+// system path; the log folder and a temporary or runtime folder of a
+// user's go. Does nothing for other users.
 void SanitizeRootEnvironment();

@@ -348,7 +348,7 @@ void CDataFileScanner::ReportSystemJunkFolders(platform::SystemJunkRow row) {
     switch (folder.kind) {
       case platform::SystemJunkKind::WholeFolder: CheckSystemAndCallBackData(folder.path, subType); break;
       case platform::SystemJunkKind::RotatedLogs: ScanRotatedLogs(folder, subType); break;
-      case platform::SystemJunkKind::CrashReports: ScanCrashReports(folder.path, subType); break;
+      case platform::SystemJunkKind::CrashReports: ScanCrashReports(folder, subType); break;
       case platform::SystemJunkKind::Packages: ScanAptPackages(folder.path, subType); break;
       case platform::SystemJunkKind::Entries:
       case platform::SystemJunkKind::OldVersions: break;
@@ -357,28 +357,39 @@ void CDataFileScanner::ReportSystemJunkFolders(platform::SystemJunkRow row) {
 }
 
 // The old logs logrotate and savelog left beside their live logs,
-// anywhere below the folder but in its journal; the live logs are the
-// system's and stay. Read as root.
+// anywhere below the folder but in its journal, of root, of the system's
+// accounts and of the user the scan serves: another person's are theirs,
+// never listed (nor their names, in a folder the user may not list). The
+// live logs are the system's and stay. Read as root.
 void CDataFileScanner::ScanRotatedLogs(const platform::SystemJunkFolder& logs, int subType) {
   const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
   if (asRoot && !asRoot->Active()) return;
   const UniqueFd folder = m_access ? m_access->OpenFolder(logs.path, true)
                                    : UniqueFd(::open(logs.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
-  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs.path), logs.except, ReportFoundAs(subType));
+  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs.path), logs.except, OwnersListedIn(logs.kind),
+                                ReportFoundAs(subType));
 }
 
 // The crash reports of root and of the user the scan serves; another
 // user's report, apport's lock and the upload markers are never listed
 // (the markers go with their report). Read as root.
-void CDataFileScanner::ScanCrashReports(const std::string& reports, int subType) {
+void CDataFileScanner::ScanCrashReports(const platform::SystemJunkFolder& reports, int subType) {
   const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
   if (asRoot && !asRoot->Active()) return;
-  const UniqueFd folder = m_access ? m_access->OpenFolder(reports, true)
-                                   : UniqueFd(::open(reports.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const UniqueFd folder = m_access ? m_access->OpenFolder(reports.path, true)
+                                   : UniqueFd(::open(reports.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
+  linux_junk::ForEachCrashReport(folder.get(), WalkerForm(reports.path), OwnersListedIn(reports.kind),
+                                 ReportFoundAs(subType));
+}
+
+// Whose files of a system junk folder of that kind the scan lists for the
+// user it serves (platform::IsSystemJunkOf).
+linux_junk::OwnerListed CDataFileScanner::OwnersListedIn(platform::SystemJunkKind kind) const {
   const uid_t user = m_access ? m_access->UserUid() : ::geteuid();
-  linux_junk::ForEachCrashReport(folder.get(), WalkerForm(reports), {0, user}, ReportFoundAs(subType));
+  const uid_t firstPerson = platform::FirstPersonUid();
+  return [kind, user, firstPerson](uid_t owner) { return platform::IsSystemJunkOf(kind, owner, user, firstPerson); };
 }
 
 // The packages apt downloaded, directly in its archives folder; none while

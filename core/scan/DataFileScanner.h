@@ -68,7 +68,8 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void ReportSystemJunkFolders(platform::SystemJunkRow row);
   void CheckSystemAndCallBackData(const std::string& folder, int subType);
   void ScanRotatedLogs(const platform::SystemJunkFolder& folder, int subType);
-  void ScanCrashReports(const std::string& folder, int subType);
+  void ScanCrashReports(const platform::SystemJunkFolder& folder, int subType);
+  linux_junk::OwnerListed OwnersListedIn(platform::SystemJunkKind kind) const;
   void ScanAptPackages(const std::string& folder, int subType);
   void AddScanITunes();
   void AddScanAppData();

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <platform/OwnFiles.h>
 #include <platform/Settings.h>
 
 #include "BrevoxCore/CleanOutcome.h"
@@ -39,11 +40,6 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
 // climbs out. Anything else in the database is not ours to count or delete.
 bool IsInsideStore(const std::string& generationPath) {
   return !generationPath.empty() && generationPath[0] != '/' && generationPath.find("..") == std::string::npos;
-}
-
-std::string TempBase() {
-  const char* base = std::getenv("TMPDIR");
-  return base && *base == '/' ? base : "/tmp";
 }
 
 // Sums the sizes of one document's stored versions that exist. The
@@ -88,10 +84,12 @@ int CDocumentRevisionDb::Open() {
     ZXLOG_INFO("revision database not found: %s", source.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  std::string dir = TempBase() + "/brevox-revdb-XXXXXX";
+  // (As root, never in a user's temporary folder.)
+  const std::string temporary = platform::TemporaryFolder();
+  std::string dir = temporary + "/brevox-revdb-XXXXXX";
   if (!::mkdtemp(dir.data())) {
     const int error = errno;
-    ZXLOG_WARN("revision database: cannot make a private folder in %s: %s", TempBase().c_str(), std::strerror(error));
+    ZXLOG_WARN("revision database: cannot make a private folder in %s: %s", temporary.c_str(), std::strerror(error));
     return error;
   }
   m_copyDir = dir;

@@ -67,16 +67,16 @@ bool HasLiveLogBeside(int folderFd, const std::string& name) {
 }
 
 bool WalkLogs(int folderFd, const std::string& path, dev_t device, int depth, const std::string& skipName,
-              const FoundEntry& found) {
+              const OwnerListed& listed, const FoundEntry& found) {
   bool goOn = true;
   ListEntries(folderFd, [&](const std::string& name, const struct stat& st) {
     const std::string child = path + "/" + name;
     if (S_ISREG(st.st_mode)) {
-      if (HasLiveLogBeside(folderFd, name)) goOn = found(child, st);
+      if (listed(st.st_uid) && HasLiveLogBeside(folderFd, name)) goOn = found(child, st);
     } else if (S_ISDIR(st.st_mode) && st.st_dev == device && depth < kMaxLogDepth &&
                !(depth == 0 && name == skipName)) {
       UniqueFd sub(::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-      if (sub.valid()) goOn = WalkLogs(sub.get(), child, device, depth + 1, skipName, found);
+      if (sub.valid()) goOn = WalkLogs(sub.get(), child, device, depth + 1, skipName, listed, found);
     }
     return goOn;
   });
@@ -118,10 +118,11 @@ std::string LiveLogOfRotatedName(const std::string& name) {
   return {};
 }
 
-void ForEachRotatedLog(int logFd, const std::string& logPath, const std::string& skipName, const FoundEntry& found) {
+void ForEachRotatedLog(int logFd, const std::string& logPath, const std::string& skipName, const OwnerListed& listed,
+                       const FoundEntry& found) {
   struct stat st;
   if (::fstat(logFd, &st) != 0) return;
-  WalkLogs(logFd, logPath, st.st_dev, 0, skipName, found);
+  WalkLogs(logFd, logPath, st.st_dev, 0, skipName, listed, found);
 }
 
 bool AptHoldsLock(const std::string& lockPath) {
@@ -143,13 +144,11 @@ void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const Fo
   });
 }
 
-void ForEachCrashReport(int reportsFd, const std::string& reportsPath, std::initializer_list<uid_t> owners,
+void ForEachCrashReport(int reportsFd, const std::string& reportsPath, const OwnerListed& listed,
                         const FoundEntry& found) {
   ListEntries(reportsFd, [&](const std::string& name, const struct stat& st) {
     if (!S_ISREG(st.st_mode) || !EndsWith(name, ".crash")) return true;
-    bool owned = false;
-    for (uid_t owner : owners) owned = owned || st.st_uid == owner;
-    return !owned || found(reportsPath + "/" + name, st);
+    return !listed(st.st_uid) || found(reportsPath + "/" + name, st);
   });
 }
 

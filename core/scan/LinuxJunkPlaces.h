@@ -9,9 +9,9 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace linux_junk {
@@ -20,6 +20,8 @@ namespace linux_junk {
 // which tells its size. Returns false to stop the listing (the scan was
 // cancelled).
 using FoundEntry = std::function<bool(const std::string& path, const struct stat& st)>;
+// Whether a file of that owner is one to list (platform::IsSystemJunkOf).
+using OwnerListed = std::function<bool(uid_t owner)>;
 
 // The live log a rotated log's name belongs to, in the shapes logrotate
 // and savelog give the old logs beside it: "<live>.<N>" and
@@ -33,9 +35,11 @@ std::string LiveLogOfRotatedName(const std::string& name);
 // Every regular file in the open folder logFd (path logPath) and its
 // sub-folders on the same file system whose name is a rotated log's while
 // its live log is a regular file beside it (a rotated log without its live
-// log is left alone: nothing says it is one); never through a link and
-// never in its sub-folder skipName ("journal"). A bounded depth.
-void ForEachRotatedLog(int logFd, const std::string& logPath, const std::string& skipName, const FoundEntry& found);
+// log is left alone: nothing says it is one), and whose owner `listed`
+// takes; never through a link and never in its sub-folder skipName
+// ("journal"). A bounded depth.
+void ForEachRotatedLog(int logFd, const std::string& logPath, const std::string& skipName, const OwnerListed& listed,
+                       const FoundEntry& found);
 
 // Whether some process holds (or waits with) a lock on apt's lock file: apt
 // takes an fcntl write lock on it while it downloads or installs. A missing
@@ -47,10 +51,10 @@ bool AptHoldsLock(const std::string& lockPath);
 void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const FoundEntry& found);
 
 // Every regular file "*.crash" directly in the open folder reportsFd (path
-// reportsPath) that one of owners owns: apport's crash reports of those
+// reportsPath) whose owner `listed` takes: apport's crash reports of those
 // users. Another user's report, apport's ".lock" and the ".upload" and
 // ".uploaded" markers are not listed.
-void ForEachCrashReport(int reportsFd, const std::string& reportsPath, std::initializer_list<uid_t> owners,
+void ForEachCrashReport(int reportsFd, const std::string& reportsPath, const OwnerListed& listed,
                         const FoundEntry& found);
 
 // Every symbolic link directly in the open Trash folder filesFd (path

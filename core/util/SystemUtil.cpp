@@ -14,6 +14,7 @@
 #include <platform/AppleScript.h>
 #include <platform/FileInfo.h>
 #include <platform/FinderScript.h>
+#include <platform/OwnFiles.h>
 #include <platform/PosixHandles.h>
 #include <platform/ProcessTable.h>
 #include <platform/PropertyList.h>
@@ -81,8 +82,7 @@ const Account& ProcessAccount() {
 const char* ObjcGetHomeDirectory() { return Interned(platform::HomeDir()); }
 
 const char* ObjcGetTemporaryDirectory() {
-  const char* env = std::getenv("TMPDIR");
-  std::string folder = env && env[0] == '/' ? env : "/tmp";
+  std::string folder = platform::TemporaryFolder();
   if (folder.back() != '/') folder += '/';
   return Interned(std::move(folder));
 }

@@ -16,8 +16,9 @@ const char* ObjcGetHomeDirectory();
 
 // The other fetch-once system values, with the same lifetime rule (texts
 // made from the home folder follow the home setting):
-// the temporary folder: $TMPDIR when it is an absolute path, else "/tmp";
-// always ending in "/", as the system's answer does.
+// the temporary folder (platform::TemporaryFolder: $TMPDIR when it is an
+// absolute path the process may use, else "/tmp"); always ending in "/", as
+// the system's answer does.
 const char* ObjcGetTemporaryDirectory();
 // The short name of the user the process runs as; "" when the account
 // database has no entry for it.

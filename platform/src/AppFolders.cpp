@@ -52,15 +52,22 @@ bool IsWritableFolder(const std::string& path) {
 
 std::string RootLogDir() {
   // Makes the folder when missing (mode 0700) and takes it only when it is
-  // root's, no link, and nobody else may enter it.
+  // root's, no link, and nobody else may change it. A folder it did not
+  // make keeps its mode: its files are root's alone (0600) all the same.
   auto rootsOwn = [](const std::string& folder) {
     struct stat st;
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != 0) return false;
-    return (st.st_mode & 077) == 0 || chmod(folder.c_str(), 0700) == 0;
+    return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == 0 &&
+           (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
   };
+  // A folder the environment names (the tests give each fixture its own)
+  // counts only where root alone may change it, every step of it: as
+  // `sudo -E` keeps a user's variables, anywhere else it counts for
+  // nothing. (Where it counts but cannot be had, no folder: the tests'
+  // folder in a build whose Testing folder is not made yet.)
   const char* configured = std::getenv(kEnvRootLogDir);
-  if (configured != nullptr && configured[0] == '/') return rootsOwn(configured) ? configured : std::string();
+  if (configured != nullptr && configured[0] == '/' && MayKeepOwnFilesIn(configured))
+    return rootsOwn(configured) ? configured : std::string();
 
   // As the settings stand now: the engine's first line may come while a
   // program is loading, before its environment is final.

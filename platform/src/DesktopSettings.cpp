@@ -90,7 +90,9 @@ std::vector<std::string> LaunchAgentFolders(const std::string& home) {
 std::string LaunchctlPath() {
   const char* tool = std::getenv(kEnvLaunchctl);
   if (tool && *tool) return tool;
-  return BundleDir() + "/Contents/MacOS/" + kLaunchctlStandInName;
+  // As root, no bundle another user may change (BundleDir): no tool.
+  const std::string bundle = BundleDir();
+  return bundle.empty() ? std::string() : bundle + "/Contents/MacOS/" + kLaunchctlStandInName;
 }
 
 }  // namespace platform

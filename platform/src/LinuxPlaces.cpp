@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <vector>
 
 namespace platform {
@@ -544,6 +545,37 @@ std::optional<SystemJunkFolder> SystemJunkFolderOf(const std::string& path) {
   for (const SystemJunkFolder& folder : SystemJunkFolders())
     if (HasSystemJunkShape(folder, path)) return folder;
   return std::nullopt;
+}
+
+uid_t FirstPersonUid() {
+  constexpr uid_t kUsualFirstPerson = 1000;
+  constexpr size_t kLoginDefsMaxBytes = 256 * 1024;
+  std::string text;
+  if (textfile::ReadRegularFile(SysPath("/etc/login.defs"), kLoginDefsMaxBytes, &text) != 0) return kUsualFirstPerson;
+  // "UID_MIN <number>" on a line of its own; "#" begins a comment.
+  for (const std::string& line : textfile::SplitLines(text)) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string name, value, rest;
+    if (!(words >> name >> value) || name != "UID_MIN" || (words >> rest)) continue;
+    if (value.find_first_not_of("0123456789") != std::string::npos || value.size() > 9) continue;
+    return static_cast<uid_t>(std::stoul(value));
+  }
+  return kUsualFirstPerson;
+}
+
+bool IsSystemJunkOf(SystemJunkKind kind, uid_t owner, uid_t user, uid_t firstPerson) {
+  switch (kind) {
+    case SystemJunkKind::CrashReports:
+      return owner == 0 || owner == user;
+    case SystemJunkKind::RotatedLogs:
+      return owner == 0 || owner < firstPerson || owner == user;
+    case SystemJunkKind::Entries:
+    case SystemJunkKind::WholeFolder:
+    case SystemJunkKind::OldVersions:
+    case SystemJunkKind::Packages:
+      return true;
+  }
+  return false;
 }
 
 ScopedExtraSystemJunkFolder::ScopedExtraSystemJunkFolder(SystemJunkFolder folder) : m_path(folder.path) {

@@ -53,6 +53,42 @@ bool MayKeepOwnFilesIn(const std::string& folder) {
   return ::stat(real.c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+bool MayUseTemporaryFolder(const std::string& folder) {
+  if (!IsRoot()) return true;
+  if (folder.empty() || folder[0] != '/') return false;
+  const std::string real = TrustedRealPath(folder);
+  struct stat st;
+  return !real.empty() && ::stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+namespace {
+
+// The value of a variable naming a folder this process may use; empty
+// otherwise.
+std::string UsableFolderOf(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr || value[0] != '/') return {};
+  const std::string folder = text::StripTrailingSlashes(value);
+  return MayUseTemporaryFolder(folder) ? folder : std::string();
+}
+
+constexpr const char* kTemporaryFolderVariables[] = {"TMPDIR", "XDG_RUNTIME_DIR"};
+
+}  // namespace
+
+std::string TemporaryFolder() {
+  const std::string folder = UsableFolderOf("TMPDIR");
+  return folder.empty() ? std::string("/tmp") : folder;
+}
+
+std::string RuntimeFolder() { return UsableFolderOf("XDG_RUNTIME_DIR"); }
+
+void DropTemporaryFolderVariablesRootMayNotUse() {
+  if (!IsRoot()) return;
+  for (const char* variable : kTemporaryFolderVariables)
+    if (std::getenv(variable) != nullptr && UsableFolderOf(variable).empty()) ::unsetenv(variable);
+}
+
 std::string OwnFilesHome() { return OwnFilesHomeFor(HomeDir()); }
 
 std::string OwnFilesHomeFor(const std::string& home) {

@@ -2,11 +2,13 @@
 #include "TextHelpers.h"
 
 #include "platform/PropertyList.h"
+#include "platform/TrustedPath.h"
 
 #include <climits>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <pwd.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@ struct SettingsState {
   std::optional<std::string> home;
   std::optional<std::string> sysroot;
   std::optional<std::string> bundle;
+  std::string bundleRefusal;  // why a root process passed bundles over (with bundle)
   std::optional<std::string> osVersion;
   std::optional<std::string> taskSocket;     // "" when not overridden
   std::optional<std::string> taskSocketDir;
@@ -54,9 +57,9 @@ std::string DefaultHome() {
   return text::StripTrailingSlashes(HomeFromPasswd());
 }
 
-std::string DefaultBundle() {
-  std::string env = EnvOr(kEnvBundleDir, "");
-  if (!env.empty()) return text::StripTrailingSlashes(env);
+// The bundle of the running executable: two levels above it in
+// "Contents/MacOS", else its own folder.
+std::string ExecutablesBundle() {
   std::string exeDir = ExecutableDir();
   if (exeDir.empty()) return {};
   static const std::string kMacOS = "/Contents/MacOS";
@@ -64,6 +67,24 @@ std::string DefaultBundle() {
       exeDir.compare(exeDir.size() - kMacOS.size(), kMacOS.size(), kMacOS) == 0)
     return exeDir.substr(0, exeDir.size() - kMacOS.size());
   return exeDir;
+}
+
+// The bundle, and (for root) why others were passed over.
+std::pair<std::string, std::string> DefaultBundle() {
+  const std::string env = text::StripTrailingSlashes(EnvOr(kEnvBundleDir, ""));
+  if (geteuid() != 0) return {env.empty() ? ExecutablesBundle() : env, {}};
+  // Root starts programs of the bundle and reads its files: a variable a
+  // user may have set (sudo -E), or the executable's own folder, counts
+  // only for a bundle root alone may change.
+  std::string refusal;
+  for (const std::string& candidate : {env, ExecutablesBundle()}) {
+    if (candidate.empty()) continue;
+    std::string why;
+    const std::string real = RootAloneMayChange(candidate, &why);
+    if (!real.empty()) return {real, refusal};
+    refusal += (refusal.empty() ? "" : "; ") + candidate + ": " + why;
+  }
+  return {std::string(), refusal};
 }
 
 // Reads a cached value, computing it on first use.
@@ -114,7 +135,23 @@ std::string WifiPreferencesPath() {
   return SysPath("/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist");
 }
 
-std::string BundleDir() { return Get(&SettingsState::bundle, DefaultBundle); }
+std::string BundleDir() {
+  SettingsState& s = SettingsStateOf();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!s.bundle) {
+    auto [bundle, refusal] = DefaultBundle();
+    s.bundle = std::move(bundle);
+    s.bundleRefusal = std::move(refusal);
+  }
+  return *s.bundle;
+}
+
+std::string BundleRefusal() {
+  BundleDir();
+  SettingsState& s = SettingsStateOf();
+  std::lock_guard<std::mutex> guard(s.lock);
+  return s.bundleRefusal;
+}
 
 std::string ExecutableDir() {
   std::vector<char> buf(PATH_MAX);
@@ -180,7 +217,12 @@ std::string TaskSocketPathFor(unsigned long uid) {
 
 void SetHomeDir(const std::string& value) { Set(&SettingsState::home, text::StripTrailingSlashes(value)); }
 void SetSysRoot(const std::string& value) { Set(&SettingsState::sysroot, text::StripTrailingSlashes(value)); }
-void SetBundleDir(const std::string& value) { Set(&SettingsState::bundle, text::StripTrailingSlashes(value)); }
+void SetBundleDir(const std::string& value) {
+  SettingsState& s = SettingsStateOf();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.bundle = text::StripTrailingSlashes(value);
+  s.bundleRefusal.clear();
+}
 void SetOsVersion(const std::string& value) { Set(&SettingsState::osVersion, value); }
 void SetTaskSocketPath(const std::string& value) { Set(&SettingsState::taskSocket, value); }
 void SetTaskSocketDir(const std::string& value) { Set(&SettingsState::taskSocketDir, text::StripTrailingSlashes(value)); }
@@ -191,6 +233,7 @@ void ResetSettings() {
   s.home.reset();
   s.sysroot.reset();
   s.bundle.reset();
+  s.bundleRefusal.clear();
   s.osVersion.reset();
   s.taskSocket.reset();
   s.taskSocketDir.reset();

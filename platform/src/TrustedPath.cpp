@@ -65,4 +65,8 @@ std::string TrustedRealPathFor(const std::string& path, uid_t user, std::string*
   return resolved;
 }
 
+std::string RootAloneMayChange(const std::string& path, std::string* reason, uid_t alsoOwner) {
+  return TrustedRealPathFor(path, alsoOwner, reason);
+}
+
 }  // namespace platform

@@ -174,11 +174,22 @@ TEST(SystemQueryTest, FoldersAndUserNames) {
   // The same text is handed out again, and stays valid.
   EXPECT_EQ(ObjcGetCachesDirectory(), ObjcGetCachesDirectory());
 
+  // As root, a temporary folder another user may change, or a missing one,
+  // counts for nothing: root's copies go to /tmp.
+  const std::string own = env.root() + "/tmp", theirs = env.root() + "/theirs";
+  testenv::MakeDirs(own);
+  testenv::MakeDirs(theirs);
+  const bool root = geteuid() == 0;
+  if (root) ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
   const struct {
     std::optional<std::string> tmpdir;
-    const char* folder;
-  } temporary[] = {{std::nullopt, "/tmp/"}, {std::string("/var/tmp/user"), "/var/tmp/user/"},
-                   {std::string("/private/tmp/"), "/private/tmp/"}, {std::string("relative/tmp"), "/tmp/"},
+    std::string folder;
+  } temporary[] = {{std::nullopt, "/tmp/"},
+                   {own, own + "/"},
+                   {own + "/", own + "/"},
+                   {theirs, root ? "/tmp/" : theirs + "/"},
+                   {env.root() + "/missing", root ? "/tmp/" : env.root() + "/missing/"},
+                   {std::string("relative/tmp"), "/tmp/"},
                    {std::string(""), "/tmp/"}};
   for (const auto& c : temporary) {
     EnvVar tmpdir("TMPDIR", c.tmpdir);

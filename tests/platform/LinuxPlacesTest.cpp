@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -76,6 +77,47 @@ TEST(LinuxPlacesTest, TrashAndCacheFoldersFollowTheHomesVariables) {
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(platform::TrashAndCacheFolders("/"),
             (std::vector<std::string>{"/.local/share/Trash", "/.cache", "/Library/Caches"}));
+}
+
+// Whose files of a system junk folder a scan for the desktop user lists:
+// the machine's people begin at UID_MIN of the system root's
+// /etc/login.defs (1000 where it names none); crash reports are root's and
+// the user's, rotated logs also the system accounts', never another
+// person's.
+TEST(LinuxPlacesTest, SystemJunkIsOfTheSystemsAccountsOrTheUsers) {
+  testenv::FixtureEnv env;
+  const std::string defs = env.sysroot() + "/etc/login.defs";
+  const struct {
+    const char* text;  // nullptr: no file
+    uid_t first;
+  } files[] = {
+      {nullptr, 1000},
+      {"MAIL_DIR /var/mail\n#UID_MIN 2000\nUID_MIN\t\t\t 1500\nUID_MAX 60000\n", 1500},
+      {"UID_MIN 500 # the old way\n", 500},
+      {"UID_MIN\nUID_MIN many\nSYS_UID_MIN 100\n", 1000},
+  };
+  for (const auto& f : files) {
+    std::remove(defs.c_str());
+    if (f.text) testenv::WriteFile(defs, f.text);
+    EXPECT_EQ(platform::FirstPersonUid(), f.first) << (f.text ? f.text : "no file");
+  }
+  using platform::SystemJunkKind;
+  constexpr uid_t kUser = 1001, kFirst = 1000;
+  const struct {
+    SystemJunkKind kind;
+    uid_t owner;
+    bool listed;
+  } cases[] = {
+      {SystemJunkKind::RotatedLogs, 0, true},          {SystemJunkKind::RotatedLogs, 104, true},
+      {SystemJunkKind::RotatedLogs, kUser, true},      {SystemJunkKind::RotatedLogs, 1002, false},
+      {SystemJunkKind::RotatedLogs, 65534, false},     {SystemJunkKind::CrashReports, 0, true},
+      {SystemJunkKind::CrashReports, kUser, true},     {SystemJunkKind::CrashReports, 104, false},
+      {SystemJunkKind::CrashReports, 1002, false},     {SystemJunkKind::Packages, 1002, true},
+      {SystemJunkKind::Entries, 1002, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::IsSystemJunkOf(c.kind, c.owner, kUser, kFirst), c.listed)
+        << static_cast<int>(c.kind) << " of " << c.owner;
 }
 
 // The system junk folders, macOS's and Linux's, each under the system root

@@ -7,6 +7,7 @@
 #include <platform/Settings.h>
 #include <TestEnv.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -87,22 +88,59 @@ TEST_F(SettingsTest, RelativeHomeFallsBackToPasswordDatabase) {
 }
 
 TEST_F(SettingsTest, EnvironmentIsReadOnceUntilReset) {
+  // A bundle folder that exists: as root one root alone may change.
+  testenv::TempDir bundle;
   setenv("BREVOX_SYSROOT", "/fixture/root/", 1);
   setenv("BREVOX_OS_VERSION", "10.15.7", 1);
   setenv("BREVOX_TASK_SOCKET", "/tmp/x/sock", 1);
-  setenv("BREVOX_BUNDLE_DIR", "/opt/Ostrel.app", 1);
+  setenv("BREVOX_BUNDLE_DIR", (bundle.path() + "/").c_str(), 1);
   EXPECT_EQ(platform::SysRoot(), "/fixture/root");
   EXPECT_EQ(platform::SysPath("/Library/Preferences"), "/fixture/root/Library/Preferences");
   EXPECT_EQ(platform::SysPath("/"), "/fixture/root/");
   EXPECT_EQ(platform::SysPath("relative/x"), "relative/x");
   EXPECT_EQ(platform::OsVersion(), "10.15.7");
   EXPECT_EQ(platform::TaskSocketPath(), "/tmp/x/sock");
-  EXPECT_EQ(platform::BundleDir(), "/opt/Ostrel.app");
+  EXPECT_EQ(platform::BundleDir(), bundle.path());
 
   setenv("BREVOX_SYSROOT", "/other", 1);
   EXPECT_EQ(platform::SysRoot(), "/fixture/root") << "cached after the first read";
   platform::ResetSettings();
   EXPECT_EQ(platform::SysRoot(), "/other");
+}
+
+// Run as root, the bundle whose programs root starts and whose files it
+// reads is one root alone may change: BREVOX_BUNDLE_DIR naming another
+// user's folder, a folder in one anyone may write, or a missing one counts
+// for nothing (the running program's own folder, the build's, serves),
+// and says why; one of root's counts, as its real path.
+TEST_F(SettingsTest, AsRootTheBundleIsOneRootAloneMayChange) {
+  if (geteuid() != 0) GTEST_SKIP() << "a root process's rule";
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  for (const char* folder : {"/theirs.app", "/open/Ostrel.app", "/roots.app"}) testenv::MakeDirs(d + folder);
+  ASSERT_EQ(chown((d + "/theirs.app").c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod((d + "/open").c_str(), 0777), 0);
+  ASSERT_EQ(symlink((d + "/roots.app").c_str(), (d + "/link.app").c_str()), 0);
+  platform::ResetSettings();
+  const std::string own = platform::BundleDir();
+  ASSERT_FALSE(own.empty());
+  const struct Case {
+    std::string named;
+    std::string expected;  // empty: the program's own
+  } cases[] = {
+      {d + "/theirs.app", ""},
+      {d + "/open/Ostrel.app", ""},
+      {d + "/missing.app", ""},
+      {d + "/roots.app", d + "/roots.app"},
+      {d + "/link.app", d + "/roots.app"},
+  };
+  for (const Case& c : cases) {
+    setenv("BREVOX_BUNDLE_DIR", c.named.c_str(), 1);
+    platform::ResetSettings();
+    EXPECT_EQ(platform::BundleDir(), c.expected.empty() ? own : c.expected) << c.named;
+    EXPECT_EQ(platform::BundleRefusal().find(c.named) != std::string::npos, c.expected.empty())
+        << c.named << ": " << platform::BundleRefusal();
+  }
 }
 
 // The program and the task server (whose environment pkexec clears) must

@@ -1237,6 +1237,101 @@ TEST_F(HostileUserTest, RootListsAndCleansOnlyTheUsersAndRootsCrashReports) {
   EXPECT_FALSE(testenv::Exists(roots));
 }
 
+// Whatever lies in another account's private home (mode 0700), the desktop
+// user's crafted clean requests learn nothing of it: a link, a folder and
+// a name that is not there are all answered as another user's, before root
+// looks at any step of the path, and nothing there changes.
+TEST_F(HostileUserTest, AnotherAccountsHomeTellsTheUserNothing) {
+  WriteOwned(m_other.home + "/Documents/letter.txt", "private", m_other);
+  PlantLink(m_other.home + "/Documents", m_other.home + "/shortcut", m_other);
+  ASSERT_EQ(chmod(m_other.home.c_str(), 0700), 0);
+  StartServer(Settings());
+  const std::string before = Fingerprint(m_other.home);
+  const struct Case {
+    const char* what;
+    std::string path;
+  } cases[] = {
+      {"a link", m_other.home + "/shortcut"},
+      {"a file behind a link", m_other.home + "/shortcut/letter.txt"},
+      {"a folder", m_other.home + "/Documents"},
+      {"a missing name", m_other.home + "/no-such-thing"},
+      {"a missing name behind a link", m_other.home + "/shortcut/no-such-thing"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CleanAs(m_desk, 0, Junk(c.path)), CLEAN_RESULT_OTHER_USERS) << c.what;
+    EXPECT_EQ(CleanAs(m_desk, 0, Junk(c.path, true)), CLEAN_RESULT_OTHER_USERS) << c.what;
+  }
+  EXPECT_EQ(Fingerprint(m_other.home), before);
+}
+
+// A service keeps its logs in a folder of /var/log that another person's
+// account owns and alone may enter (mode 0700): that account's rotated log
+// is theirs, neither listed to the desktop user nor deleted, while a
+// system account's rotated log beside it, root's, and the desktop user's
+// own are the system's junk, listed and cleaned as root. A file of the
+// other account moved onto a listed name after the scan stays.
+TEST_F(HostileUserTest, AnotherAccountsRotatedLogsAreTheirs) {
+  const std::string app = m_env.sysroot() + "/var/log/notes-sync";
+  constexpr uid_t kSystemAccount = 2;  // below UID_MIN: a service's account
+  const User service{"service", kSystemAccount, kSystemAccount, ""};
+  const User root{"root", 0, 0, ""};
+  const struct Log {
+    std::string name;
+    const User& owner;
+    bool listed;
+  } logs[] = {
+      {"alice.log", m_other, false},
+      {"sync.log", service, true},
+      {"daemon.log", root, true},
+      {"mine.log", m_desk, true},
+  };
+  for (const Log& log : logs) {
+    WriteGiven(app + "/" + log.name, "live", log.owner);
+    WriteGiven(app + "/" + log.name + ".1", std::string(3000, 'r'), log.owner);
+  }
+  ASSERT_EQ(chown(app.c_str(), m_other.uid, m_other.gid), 0);
+  ASSERT_EQ(chmod(app.c_str(), 0700), 0);
+  StartServer(Settings());
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+
+  std::set<std::string> listed, expected;
+  for (std::istringstream lines(scan.out); !lines.eof();) {
+    std::string line;
+    std::getline(lines, line);
+    const size_t at = line.find("\t" + app + "/");
+    if (line.rfind("ITEM\t", 0) == 0 && at != std::string::npos) listed.insert(line.substr(at + 1));
+  }
+  for (const Log& log : logs)
+    if (log.listed) expected.insert(app + "/" + log.name + ".1");
+  EXPECT_EQ(listed, expected) << scan.out;
+  EXPECT_EQ(scan.out.find("alice.log"), std::string::npos) << "another account's file names are not shown";
+
+  // Asked for all the same, with the types of a listed log: not the user's
+  // to have cleaned, and kept.
+  const std::string syncLine = ItemLineFor(scan.out, app + "/sync.log.1");
+  ASSERT_FALSE(syncLine.empty()) << scan.out;
+  const std::string prefix = syncLine.substr(0, syncLine.rfind('\t') + 1);
+  EXPECT_EQ(CleanAs(m_desk, 0, prefix + app + "/alice.log.1"), CLEAN_RESULT_NOT_LISTED);
+  EXPECT_EQ(testenv::ReadFile(app + "/alice.log.1"), std::string(3000, 'r'));
+
+  // The other account puts its own file under the listed name: kept.
+  ASSERT_EQ(::rename((app + "/sync.log.1").c_str(), (app + "/sync.log.away").c_str()), 0);
+  WriteGiven(app + "/sync.log.1", "alice's", m_other);
+  EXPECT_EQ(CleanAs(m_desk, 0, syncLine), CLEAN_RESULT_OTHER_USERS);
+  EXPECT_EQ(testenv::ReadFile(app + "/sync.log.1"), "alice's");
+  ASSERT_EQ(::rename((app + "/sync.log.away").c_str(), (app + "/sync.log.1").c_str()), 0);
+
+  for (const Log& log : logs) {
+    if (!log.listed) continue;
+    const std::string path = app + "/" + log.name + ".1";
+    EXPECT_EQ(CleanAs(m_desk, 0, ItemLineFor(scan.out, path)), 0) << path;
+    EXPECT_FALSE(testenv::Exists(path)) << path;
+    EXPECT_TRUE(testenv::Exists(app + "/" + log.name)) << "the live log stays";
+  }
+  EXPECT_TRUE(testenv::Exists(app + "/alice.log.1"));
+}
+
 // A system junk folder added to the one list (platform::SystemJunkFolders)
 // is listed by the desktop user's root scan, passes the server's gate and
 // is cleaned as root; without it the same file is neither listed nor

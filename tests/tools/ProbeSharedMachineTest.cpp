@@ -250,6 +250,57 @@ TEST_F(ProbeSharedMachineTest, ARecordTheUserWroteNeverSteersRoot) {
   EXPECT_EQ(testenv::FolderNames(records), planted) << "the user's records are the user's: left as they were";
 }
 
+// Root's log folder from the environment (BREVOX_ROOT_LOG_DIR, kept by
+// `sudo -E` like the user's HOME) counts only where root alone may change
+// it, every step of it. A folder in the user's home, missing or made root's
+// there, counts for nothing: root's junk scan leaves nothing of its own in
+// the home (`find HOME -uid 0`) and writes its log into its own home; a
+// root-owned folder of mode 0755 keeps its mode, in the home (unused) and
+// in a folder only root may change (used as it is).
+TEST_F(ProbeSharedMachineTest, RootsLogFolderFromTheEnvironmentIsRootsAlone) {
+  const std::string rootsOwnLog = testenv::RootHomeIn(m_env) + "/.local/state/Ostrel/Log/ZxBasicsUsing.log";
+  const std::string rootOnly = m_env.root() + "/root-only";
+  testenv::MakeDirs(rootOnly);
+  ASSERT_EQ(chmod(rootOnly.c_str(), 0700), 0);
+  const struct Case {
+    const char* what;
+    std::string folder;
+    bool made;     // root's 0755 folder there before the scan
+    bool counts;   // the log goes there
+  } cases[] = {
+      {"a missing folder in the user's home", m_desk.home() + "/rootlogs", false, false},
+      {"root's folder of mode 0755 in the user's home", m_desk.home() + "/rootowned", true, false},
+      {"root's folder of mode 0755 where root alone may change it", rootOnly + "/logs", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(testenv::RootHomeIn(m_env));
+    if (c.made) {
+      testenv::MakeDirs(c.folder);
+      ASSERT_EQ(chmod(c.folder.c_str(), 0755), 0);
+    }
+    int status = -1;
+    const std::string out = testenv::RunCommand(
+        "env -i 'HOME=" + m_desk.home() + "' 'BREVOX_SYSROOT=" + m_env.sysroot() + "' 'BREVOX_ROOT_LOG_DIR=" +
+            c.folder + "' PATH=/usr/bin:/bin '" + BuildBundle() + "/Contents/MacOS/brevox-probe' scan 0 --no-progress 2>/dev/null",
+        &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("END\t0\t0"), std::string::npos) << out;
+    if (c.made) {
+      struct stat st;
+      ASSERT_EQ(lstat(c.folder.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0755u) << "the mode of a folder root did not make";
+    } else {
+      EXPECT_FALSE(testenv::Exists(c.folder));
+    }
+    EXPECT_EQ(testenv::Exists(c.folder + "/ZxBasicsUsing.log"), c.counts);
+    EXPECT_EQ(testenv::Exists(rootsOwnLog), !c.counts) << "root's log in its own home";
+    const std::string rootsInTheHome = testenv::RunCommand("find '" + m_desk.home() + "' -uid 0");
+    EXPECT_EQ(rootsInTheHome, c.made && !c.counts ? c.folder + "\n" : "") << "root's files in the user's home";
+    testenv::RemoveTree(c.folder);
+  }
+}
+
 // The user's ~/.local/state is a link to a folder another account owns
 // (and lets others read). That account's records name the user's thesis
 // (the earlier format) and a file of the user's under a hidden name of the

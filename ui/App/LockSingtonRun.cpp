@@ -5,6 +5,7 @@
 #include <platform/AppFolders.h>
 #include <platform/DesktopSettings.h>
 #include <platform/LinuxPlaces.h>
+#include <platform/OwnFiles.h>
 #include <platform/PosixHandles.h>
 
 #include <cerrno>
@@ -23,9 +24,9 @@ namespace {
 // Opens `path` as a folder of this user that no one else may enter: never
 // through a link at its last step, owned by the effective user, with no
 // rights for anyone else. With `own` (a folder this program keeps), a
-// missing folder is made first and wider rights are narrowed to 0700;
-// otherwise a folder with wider rights is not used. The folder's
-// descriptor, or none.
+// missing folder is made first (mode 0700). A folder with wider rights is
+// not used, and keeps them: the program changes no folder it did not make.
+// The folder's descriptor, or none.
 UniqueFd OpenOwnFolder(const std::string& path, bool own)
 {
     if (path.empty() || path.front() != '/') {
@@ -36,21 +37,9 @@ UniqueFd OpenOwnFolder(const std::string& path, bool own)
     }
     UniqueFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (!folder.valid() || ::fstat(folder.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+    if (!folder.valid() || ::fstat(folder.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 077) != 0) {
         return UniqueFd();
-    }
-    if ((st.st_mode & 077) != 0 && (!own || ::fchmod(folder.get(), 0700) != 0)) {
-        return UniqueFd();
-    }
-    return folder;
-}
-
-std::string TemporaryFolder()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string folder = tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp";
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.pop_back();
     }
     return folder;
 }
@@ -65,11 +54,13 @@ UniqueFd OpenLockFolder(std::string* path)
         std::string parent;  // made first when not empty
     };
     std::vector<Candidate> candidates;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') {
+    // (As root, neither a runtime nor a temporary folder of a user's:
+    // platform::MayUseTemporaryFolder.)
+    const std::string runtime = platform::RuntimeFolder();
+    if (!runtime.empty()) {
         candidates.push_back({runtime, false, {}});  // the session's, made by the system
     }
-    candidates.push_back({TemporaryFolder() + "/Ostrel-" + std::to_string(::geteuid()), true, {}});
+    candidates.push_back({platform::TemporaryFolder() + "/Ostrel-" + std::to_string(::geteuid()), true, {}});
     // Beyond the reach of other users, should they occupy the name above.
     // (Root's own, for root: never a folder of the user whose home it was
     // given.)

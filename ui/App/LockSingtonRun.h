@@ -14,10 +14,14 @@
 // The folder is the user's own and nobody else's: $XDG_RUNTIME_DIR when it
 // is a folder of this user that no one else may enter, else "Ostrel-<uid>"
 // in the temporary folder ($TMPDIR, else /tmp), made mode 0700 and used only
-// while it is this user's real folder (never a link), else "Ostrel" in the
-// user's state folder ($XDG_STATE_HOME, else ~/.local/state), which no
-// other user can occupy. Copies of other users therefore never meet this
-// one, whatever they leave in shared folders.
+// while it is this user's real folder (never a link) that no one else may
+// enter, else "Ostrel" in the user's state folder ($XDG_STATE_HOME, else
+// ~/.local/state), which no other user can occupy. Copies of other users
+// therefore never meet this one, whatever they leave in shared folders. As
+// root, a runtime or temporary folder of a user's counts for nothing
+// (platform::MayUseTemporaryFolder): root's copies keep theirs in
+// /tmp/Ostrel-0, so a copy started with `sudo -E` and one started with
+// `sudo` find each other.
 // Interface thread only.
 class LockSingtonRun
 {

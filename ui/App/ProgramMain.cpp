@@ -15,8 +15,35 @@
 
 #include <cstdio>
 
+namespace {
+
+// Run as root, says once on standard error which bundle folder it takes
+// nothing from (platform::BundleDir): one that BREVOX_BUNDLE_DIR names, or
+// its own, which another user may change.
+void SayWhichBundleRootPassedOver()
+{
+    const std::string refused = platform::BundleRefusal();
+    if (refused.empty()) {
+        return;
+    }
+    const std::string bundle = platform::BundleDir();
+    if (!bundle.empty()) {
+        std::fprintf(stderr, "Ostrel: running as root: %s is used, not the folder another user may change (%s)\n",
+                     bundle.c_str(), refused.c_str());
+        return;
+    }
+    std::fprintf(stderr,
+                 "Ostrel: running as root from a folder another user may change (%s): it starts no program of it "
+                 "and reads no log set-up or translation from it. The program must be installed where root alone "
+                 "may change it.\n",
+                 refused.c_str());
+}
+
+}  // namespace
+
 int RunOstrel(int& argc, char** argv, const std::function<void(CMainMgr&)>& started)
 {
+    SayWhichBundleRootPassedOver();
     // An administrator's `sudo -E` keeps a user's HOME: the program scans
     // that home, and keeps its own files (and the toolkit's, and those of
     // what it starts) in root's.
@@ -24,6 +51,9 @@ int RunOstrel(int& argc, char** argv, const std::function<void(CMainMgr&)>& star
         std::fprintf(stderr, "Ostrel: running as root on %s: its own files are kept in %s\n",
                      platform::HomeDir().c_str(), platform::OwnFilesHome().c_str());
     }
+    // ... and its TMPDIR and XDG_RUNTIME_DIR: the lock, the show socket and
+    // the toolkit's runtime folder stay root's (/tmp/Ostrel-0, /tmp/runtime-root).
+    platform::DropTemporaryFolderVariablesRootMayNotUse();
     QApplication app(argc, argv);
     // The installed desktop entry's name: the desktop groups the window with
     // its menu entry and icon (the Wayland application id, the startup

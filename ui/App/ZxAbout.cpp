@@ -39,7 +39,11 @@ ZxAbout::~ZxAbout() = default;
 
 QString ZxAbout::InfoPlistPath()
 {
-    return QDir(CommonTools::GetAppDirPath() + QStringLiteral("/..")).absolutePath() + QStringLiteral("/Info.plist");
+    const QString dir = CommonTools::GetAppDirPath();
+    if (dir.isEmpty()) {
+        return QString();  // no bundle of ours: the built-in version
+    }
+    return QDir(dir + QStringLiteral("/..")).absolutePath() + QStringLiteral("/Info.plist");
 }
 
 QString ZxAbout::ShownVersion(const QString& infoPlistPath)

@@ -29,7 +29,8 @@ public:
     // before its last "." ("3.1.5.7" gives "3.1.5"; "7" stays "7").
     static QString ShownVersion(const QString& infoPlistPath);
     // The bundle's Info.plist: the parent of the program's folder, made
-    // absolute, followed by "/Info.plist".
+    // absolute, followed by "/Info.plist"; empty without a program's folder
+    // (CommonTools::GetAppDirPath).
     static QString InfoPlistPath();
 
 public slots:

@@ -103,13 +103,23 @@ CSimpleCrypt* CommonTools::GetCustomLinkCrypt()
 
 QString CommonTools::GetAppDirPath()
 {
-    const QString dir = QString::fromStdString(platform::BundleExecutableDir());
-    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+    return QString::fromStdString(platform::BundleExecutableDir());
 }
+
+namespace {
+
+// <app folder>/../Resources/<relative>; empty without an app folder.
+QString InBundleResources(const QString& relative)
+{
+    const QString dir = CommonTools::GetAppDirPath();
+    return dir.isEmpty() ? QString() : CommonTools::PathCombine(dir, QStringLiteral("../Resources/") + relative);
+}
+
+}  // namespace
 
 QString CommonTools::GetLanguageFilePath(const QString& name)
 {
-    return PathCombine(GetAppDirPath(), QStringLiteral("../Resources/Language/") + name);
+    return InBundleResources(QStringLiteral("Language/") + name);
 }
 
 QString CommonTools::GetLanguagePlistPath()
@@ -124,7 +134,7 @@ QString CommonTools::GetCleanInfoPlistPath()
 
 QString CommonTools::GetUserNamePlistPath()
 {
-    return PathCombine(GetAppDirPath(), QStringLiteral("../Resources/username.plist"));
+    return InBundleResources(QStringLiteral("username.plist"));
 }
 
 void CommonTools::SetCurWorkModel(ENFirstLevelScanType model)

@@ -38,10 +38,11 @@ public:
     static CSimpleCrypt* GetCustomLinkCrypt();
 
     // --- folders and files --------------------------------------------------
-    // The program's folder: the bundle's Contents/MacOS (platform settings),
-    // else the running executable's folder.
+    // The program's folder: the bundle's Contents/MacOS (platform settings).
+    // Empty when there is no bundle: as root, one root alone may not change
+    // (platform::BundleDir), whose helpers and files root never uses.
     static QString GetAppDirPath();
-    // <app folder>/../Resources/Language/<name>
+    // <app folder>/../Resources/Language/<name>; empty without an app folder.
     static QString GetLanguageFilePath(const QString& name);
     // $XDG_CONFIG_HOME/Ostrel/language.plist (by default ~/.config); while it
     // is missing, the file ~/Library/Preferences/com.Korvane.Ostrel.language.plist
@@ -50,7 +51,7 @@ public:
     // $XDG_CONFIG_HOME/Ostrel/cleaninfo.plist, carried over the same way from
     // ~/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist.
     static QString GetCleanInfoPlistPath();
-    // <app folder>/../Resources/username.plist
+    // <app folder>/../Resources/username.plist; empty without an app folder.
     static QString GetUserNamePlistPath();
 
     // --- current work model -------------------------------------------------

@@ -35,6 +35,9 @@ bool IsLettersOnly(const QString& text)
 QMap<QString, QString> CommonTools::ReadLanguageList()
 {
     const QString path = GetLanguageFilePath(QStringLiteral("language.ini"));
+    if (path.isEmpty()) {
+        return {};  // no bundle of ours: English, built in
+    }
     QSettings ini(path, QSettings::IniFormat);
     ini.setIniCodec("UTF8");
     ini.beginGroup(QStringLiteral("Language"));

@@ -249,14 +249,17 @@ void CommonTools::LinkWebSupport()
 
 QString CommonTools::GetLanguageDefaultURL(QString& language)
 {
-    QSettings ini(GetLanguageFilePath(QStringLiteral("language.ini")), QSettings::IniFormat);
-    ini.setIniCodec("UTF8");
-    ini.beginGroup(QStringLiteral("AppDefaultURL"));
+    const QString list = GetLanguageFilePath(QStringLiteral("language.ini"));
     QMap<QString, QString> files;
-    for (const QString& key : ini.childKeys()) {
-        files.insert(key, ini.value(key).toString());
+    if (!list.isEmpty()) {
+        QSettings ini(list, QSettings::IniFormat);
+        ini.setIniCodec("UTF8");
+        ini.beginGroup(QStringLiteral("AppDefaultURL"));
+        for (const QString& key : ini.childKeys()) {
+            files.insert(key, ini.value(key).toString());
+        }
+        ini.endGroup();
     }
-    ini.endGroup();
 
     auto existing = [&files](const QString& key) {
         if (!files.contains(key)) {

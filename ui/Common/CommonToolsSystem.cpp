@@ -11,6 +11,7 @@
 #include <platform/OwnFiles.h>
 #include <platform/ProcessTable.h>
 #include <platform/Settings.h>
+#include <platform/TrustedPath.h>
 #include <platform/VolumeSpace.h>
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ void CommonTools::SetUserName()
     const QString path = GetUserNamePlistPath();
     // Root writes no file into a bundle another user may change (a build in
     // a user's home); the task server trusts no such file anyway.
-    if (!platform::MayKeepOwnFilesIn(QFileInfo(path).absolutePath().toStdString())) {
+    if (path.isEmpty() || !platform::MayKeepOwnFilesIn(QFileInfo(path).absolutePath().toStdString())) {
         OSTREL_LOG_INFO("username.plist not written: the bundle is not root's alone");
         return;
     }
@@ -110,10 +111,21 @@ void CommonTools::SetUserName()
 
 void CommonTools::StartHelper(const char* name, const QStringList& arguments)
 {
-    const QString program = PathCombine(GetAppDirPath(), QLatin1String(name));
+    const QString dir = GetAppDirPath();
+    if (dir.isEmpty()) {
+        // Root starts no program of a bundle another user may change.
+        OSTREL_LOG_INFO("helper %s not started: no bundle root alone may change", name);
+        return;
+    }
+    const QString program = PathCombine(dir, QLatin1String(name));
     const QByteArray where = program.toUtf8();
     if (!QFileInfo(program).isExecutable()) {
         OSTREL_LOG_INFO("helper %s not installed", where.constData());
+        return;
+    }
+    std::string why;
+    if (::geteuid() == 0 && platform::RootAloneMayChange(where.toStdString(), &why).empty()) {
+        OSTREL_LOG_WARN("helper %s not started as root: %s", where.constData(), why.c_str());
         return;
     }
     if (!QProcess::startDetached(program, arguments)) {
@@ -132,7 +144,8 @@ void CommonTools::CreateFaultpost()
 
 void CommonTools::FeedbackWindow()
 {
-    if (!QFileInfo(PathCombine(GetAppDirPath(), QLatin1String(ProductInfo::kFeedbackName))).isExecutable()) {
+    const QString dir = GetAppDirPath();
+    if (dir.isEmpty() || !QFileInfo(PathCombine(dir, QLatin1String(ProductInfo::kFeedbackName))).isExecutable()) {
         // No feedback form beside the program (the build makes none): the
         // project's feedback address, which the desktop's opener (xdg-open)
         // hands to the mail program.

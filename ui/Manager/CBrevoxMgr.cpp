@@ -29,11 +29,11 @@ IBrevoxMgr* BindLibraryEngine()
     return InitFileCleanMgr(&engine) ? engine : nullptr;
 }
 
-// The task server lies beside the program, in the bundle's Contents/MacOS.
+// The task server lies beside the program, in the bundle's Contents/MacOS,
+// and is started only from a bundle root alone may change.
 void StartScanvoyBesideTheProgram(CBrevoxMgr::RootStartAnswer answer)
 {
-    const QString path = CommonTools::GetAppDirPath() + QStringLiteral("/Scanvoy");
-    CAppleSystemFunction::GetInstance()->StartProcess(path.toUtf8().toStdString(), std::move(answer));
+    CAppleSystemFunction::GetInstance()->StartTaskServer(std::move(answer));
 }
 
 void CancelScanvoyStart()

@@ -58,7 +58,8 @@ public:
         std::function<IBrevoxMgr*()> bindEngine;
         // Starts Scanvoy with administrator rights unless it runs, and
         // answers whether it runs then. Default: CAppleSystemFunction::
-        // StartProcess of <program folder>/Scanvoy.
+        // StartTaskServer (<program folder>/Scanvoy, where root alone may
+        // change it).
         RootStarter startRootProcess;
         // Ends a start whose answer no work waits for any more (a stop came);
         // an answer that still comes is not used. Default:

@@ -7,6 +7,7 @@
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
 #include <platform/TaskServer.h>
+#include <platform/TrustedPath.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -122,6 +123,42 @@ void CAppleSystemFunction::StartProcess(std::string path, StartAnswer answer)
         return;
     }
     runWithPrivileges(std::move(path), std::move(answer));
+}
+
+std::string CAppleSystemFunction::TaskServerProgram(std::string* why)
+{
+    const std::string bundle = platform::BundleDir();
+    if (bundle.empty()) {
+        // As root: the bundles it passed over (platform::BundleDir).
+        *why = platform::BundleRefusal().empty() ? "the program's folder is unknown" : platform::BundleRefusal();
+        return {};
+    }
+    const long serverUid = platform::TaskServerUid();
+    const uid_t alsoOwner = ::geteuid() != 0 && serverUid > 0 ? static_cast<uid_t>(serverUid) : 0;
+    // The program itself where it is there, else its folder (the start
+    // then fails as any start of a missing program does).
+    const std::string folder = bundle + "/Contents/MacOS";
+    const std::string program = folder + "/" + ProductInfo::kTaskServerName;
+    struct stat st;
+    const bool there = ::lstat(program.c_str(), &st) == 0;
+    const std::string real = platform::RootAloneMayChange(there ? program : folder, why, alsoOwner);
+    return real.empty() || there ? real : real + "/" + ProductInfo::kTaskServerName;
+}
+
+void CAppleSystemFunction::StartTaskServer(StartAnswer answer)
+{
+    std::string why;
+    std::string program = TaskServerProgram(&why);
+    // A server that answers serves, wherever it was started from.
+    if (program.empty() && !m_pStart && !TaskServerRuns()) {
+        OSTREL_LOG_WARN("runWithPrivileges: no task server started: %s", why.c_str());
+        m_eLastStartFailure = ERootStartFailure::NotRootsFolder;
+        if (answer) {
+            answer(false);
+        }
+        return;
+    }
+    StartProcess(std::move(program), std::move(answer));
 }
 
 bool CAppleSystemFunction::TaskServerRuns()

@@ -30,7 +30,7 @@ enum class ERootStartFailure {
     None,                // it runs, or no start was tried
     NoPasswordProgram,   // no program to ask for the password: no pkexec, or no polkit agent (pkexec's 127)
     PasswordRefused,     // the password was refused or the dialog dismissed (pkexec's 126)
-    NotRootsFolder,      // the server refused to run from a folder root does not own alone
+    NotRootsFolder,      // the program's folder is not root's alone: no server started from it (or it refused to run)
     Other,               // it ended otherwise, did not answer in time, or the wait was cancelled
 };
 
@@ -54,6 +54,20 @@ public:
     // tool at `path` (absolute) is started with administrator rights
     // (runWithPrivileges), which answers later.
     void StartProcess(std::string path, StartAnswer answer);
+    // StartProcess for the task server of this program's bundle
+    // (Contents/MacOS/Scanvoy), started only where root alone may change it
+    // (TaskServerProgram): otherwise nothing is started (no password is
+    // asked for a server that would refuse to run, and root starts nothing
+    // another user may have put there), LastStartFailure() is
+    // NotRootsFolder and `answer(false)` comes before this returns.
+    void StartTaskServer(StartAnswer answer);
+    // The task server of this program's bundle when root alone may change
+    // it (and, while it is missing, its folder), every step of its real
+    // path (platform::RootAloneMayChange; for a program that is not root,
+    // the user BREVOX_TASK_SERVER_UID names may too, as a test's server runs
+    // as that user): its real path. Else empty, with *why saying which step
+    // another user may change.
+    static std::string TaskServerProgram(std::string* why);
     // Starts the tool at `path` as root with no arguments: directly when the
     // program is root, else through pkexec (the system asks for an
     // administrator's password). `answer` comes once: true as soon as the

@@ -253,7 +253,7 @@ QString CWasteCleanMgr::SystemFoldersNotScannedText(ERootStartFailure why)
         way = tr("Scan again and give an administrator's password.");
         break;
     case ERootStartFailure::NotRootsFolder:
-        reason = tr("The system folders were not scanned: the task server does not run from a folder you own.");
+        reason = tr("The system folders were not scanned: the program must be installed where root alone may change it.");
         way = tr("Copy the program's folder to one only root may change, such as /opt, and start it from there.");
         break;
     default:

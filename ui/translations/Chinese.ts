@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>未扫描系统文件夹：任务服务器不会从您拥有的文件夹运行。</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>未扫描系统文件夹：程序必须安装在只有 root 可以更改的位置。</translation>
     </message>
     <message>
         <location line="+4"/>

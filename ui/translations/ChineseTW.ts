@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>未掃描系統資料夾：工作伺服器不會從您擁有的資料夾執行。</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>未掃描系統資料夾：程式必須安裝在只有 root 能變更的位置。</translation>
     </message>
     <message>
         <location line="+4"/>

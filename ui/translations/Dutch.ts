@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>De systeemmappen zijn niet gescand: de taakserver draait niet vanuit een map die van jou is.</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>De systeemmappen zijn niet gescand: het programma moet geïnstalleerd zijn waar alleen root het mag wijzigen.</translation>
     </message>
     <message>
         <location line="+4"/>

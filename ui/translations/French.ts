@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: le serveur de tâches ne s&apos;exécute pas depuis un dossier qui vous appartient.</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: le programme doit être installé là où seul root peut le modifier.</translation>
     </message>
     <message>
         <location line="+4"/>

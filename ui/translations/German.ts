@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>Die Systemordner wurden nicht gescannt: Der Aufgabenserver läuft nicht aus einem Ordner, der Ihnen gehört.</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>Die Systemordner wurden nicht gescannt: Das Programm muss dort installiert sein, wo nur root es ändern darf.</translation>
     </message>
     <message>
         <location line="+4"/>

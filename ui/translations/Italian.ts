@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>Le cartelle di sistema non sono state scansionate: il server delle attività non si avvia da una cartella tua.</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>Le cartelle di sistema non sono state scansionate: il programma deve essere installato dove solo root può modificarlo.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>システムフォルダはスキャンされていません：タスクサーバーはあなたが所有するフォルダからは動作しません。</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>システムフォルダはスキャンされていません：プログラムは root だけが変更できる場所にインストールする必要があります。</translation>
     </message>
     <message>
         <location line="+4"/>

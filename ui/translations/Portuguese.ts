@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>As pastas do sistema não foram analisadas: o servidor de tarefas não é executado a partir de uma pasta sua.</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>As pastas do sistema não foram analisadas: o programa tem de ser instalado onde só o root o pode alterar.</translation>
     </message>
     <message>
         <location line="+4"/>

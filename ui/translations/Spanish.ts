@@ -1630,8 +1630,8 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
-        <translation>No se analizaron las carpetas del sistema: el servidor de tareas no se ejecuta desde una carpeta tuya.</translation>
+        <source>The system folders were not scanned: the program must be installed where root alone may change it.</source>
+        <translation>No se analizaron las carpetas del sistema: el programa debe instalarse donde solo root pueda cambiarlo.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -62,7 +62,9 @@ std::vector<std::string> ApplicationDirs(const std::string& home);
 std::vector<std::string> LaunchAgentFolders(const std::string& home);
 
 // The launchctl tool: $BREVOX_LAUNCHCTL when set and not empty, else the
-// bundle's own stand-in (BundleDir()/Contents/MacOS/brevox-launchctl).
+// bundle's own stand-in (BundleDir()/Contents/MacOS/brevox-launchctl);
+// empty without a bundle. (As root, RunTool runs only a tool root alone
+// may change.)
 std::string LaunchctlPath();
 
 }  // namespace platform

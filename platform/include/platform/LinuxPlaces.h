@@ -185,6 +185,7 @@ enum class SystemJunkKind {
   RotatedLogs,   // old logs beside their live logs anywhere below it, never in its sub-folder `except`
   CrashReports,  // "*.crash" files directly in it of root or of the user the scan serves (with
                  // their ".upload"/".uploaded" markers when they go); nothing else (apport's .lock)
+                 // (whose files: IsSystemJunkOf, for rotated logs too)
   Packages,      // "*.deb" files directly in it; none while a process holds a lock on its "lock"
 };
 // The junk row of what a folder holds.
@@ -205,6 +206,18 @@ std::vector<SystemJunkFolder> SystemJunkFolders();
 bool HasSystemJunkShape(const SystemJunkFolder& folder, const std::string& path);
 // The system junk folder whose junk path has the shape of, if any.
 std::optional<SystemJunkFolder> SystemJunkFolderOf(const std::string& path);
+
+// The first user id of the machine's people (below it, the system's
+// accounts: root and the services'): UID_MIN of /etc/login.defs under the
+// system root, 1000 where it names none. Read afresh at each call.
+uid_t FirstPersonUid();
+
+// Whether a file of `owner` in a system junk folder of `kind` is junk of
+// the system's that a scan for the desktop user `user` lists and cleans:
+// crash reports only root's and the user's; rotated logs root's, a system
+// account's (below firstPerson: the services' logs) and the user's, never
+// another person's, which are theirs; the other kinds whoever owns them.
+bool IsSystemJunkOf(SystemJunkKind kind, uid_t owner, uid_t user, uid_t firstPerson);
 
 // For tests: a folder added to SystemJunkFolders() while the object lives.
 class ScopedExtraSystemJunkFolder {

@@ -56,8 +56,17 @@ std::string WifiPreferencesPath();
 // The application bundle folder ("…/Ostrel.app"): $BREVOX_BUNDLE_DIR, else two
 // levels above the running executable when that lies in "Contents/MacOS",
 // else the executable's own folder (as a bare tool's "bundle" is on macOS).
-// Empty when the executable cannot be found.
+// Empty when the executable cannot be found. For a process running as root
+// each of the two counts only for a bundle root alone may change
+// (RootAloneMayChange, TrustedPath.h), and is then given as its real path;
+// when neither does, there is no bundle (empty): root starts no program of
+// it and reads none of its files. A value SetBundleDir gave is taken as it
+// is.
 std::string BundleDir();
+
+// For a process running as root: the bundles BundleDir() passed over and
+// why ("<bundle>: <reason>", separated by "; "). Empty when it passed none.
+std::string BundleRefusal();
 
 // Folder of the running executable (readlink /proc/self/exe); empty on failure.
 std::string ExecutableDir();

@@ -34,4 +34,18 @@ std::string TrustedRealPath(const std::string& path, std::string* reason = nullp
 // that another account owns does not.
 std::string TrustedRealPathFor(const std::string& path, uid_t user, std::string* reason = nullptr);
 
+// The one rule for what a process running as root relies on of the
+// application bundle: it starts a program of the bundle (the task server,
+// Faultpost, the launchctl tool) and reads its log set-up, translations and
+// resources only from a bundle, and runs only a program, that root alone
+// may change, every step of its real path (TrustedRealPathFor(path, 0):
+// each folder root's and writable by no one else, a sticky one such as
+// /tmp aside, every link on the way in such a folder). The task server
+// applies it to itself at its start (its bundle, its engine, the system
+// root). `alsoOwner` admits one user besides root: the user a task server
+// runs as where that is not root (BREVOX_TASK_SERVER_UID of a test run
+// without root); 0 otherwise. The real path, or empty with *reason naming
+// the first step that fails.
+std::string RootAloneMayChange(const std::string& path, std::string* reason = nullptr, uid_t alsoOwner = 0);
+
 }  // namespace platform

@@ -218,9 +218,9 @@ TEST_F(LockFixture, FoldersThatAreNotTheUsersAloneAreNeverUsed)
              return chmod(wideRuntime.c_str(), 0755) == 0;
          },
          true, OwnTmpFolder()},
-        {"a per-user folder of this user others may enter (narrowed)",
+        {"a per-user folder of this user others may enter (kept as it is)",
          [&] { return mkdir(OwnTmpFolder().c_str(), 0777) == 0 && chmod(OwnTmpFolder().c_str(), 0777) == 0; }, false,
-         OwnTmpFolder()},
+         state},
     };
     for (const Case& c : cases) {
         testenv::RemoveTree(OwnTmpFolder());
@@ -245,6 +245,12 @@ TEST_F(LockFixture, FoldersThatAreNotTheUsersAloneAreNeverUsed)
         // Exact all the same: a second copy is refused.
         QProcess second;
         EXPECT_FALSE(StartHolder(second)) << c.what;
+        // A folder the program did not make keeps its mode.
+        struct stat own {};
+        if (lstat(OwnTmpFolder().c_str(), &own) == 0 && S_ISDIR(own.st_mode) && own.st_uid == geteuid() &&
+            c.expected != OwnTmpFolder()) {
+            EXPECT_EQ(own.st_mode & 07777, 0777u) << c.what;
+        }
     }
 }
 

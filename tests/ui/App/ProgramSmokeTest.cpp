@@ -420,4 +420,170 @@ TEST(ProgramSmoke, TheWindowOpensOnTheScreenAtAScaleOfOneAndAHalf)
     }
 }
 
+
+// A bundle folder another user may change, with that user's stand-in
+// helper (Faultpost, which the program starts at every start) and a log
+// set-up whose file appender names a file in a folder only root may enter.
+struct UsersBundle {
+    std::string folder;
+    std::string marker;    // what the stand-in writes when it runs
+    std::string appended;  // the file the stand-in's log set-up names
+};
+
+UsersBundle MakeUsersBundle(const testenv::FixtureEnv& env, const testenv::OtherUser& user)
+{
+    UsersBundle bundle;
+    bundle.folder = user.home() + "/Ostrel.app";
+    const std::string rootOnly = env.root() + "/root-only";
+    testenv::MakeDirs(rootOnly);
+    chmod(rootOnly.c_str(), 0700);
+    bundle.marker = rootOnly + "/helper-ran";
+    bundle.appended = rootOnly + "/appended.log";
+    const std::string macos = bundle.folder + "/Contents/MacOS";
+    testenv::WriteFile(macos + "/Faultpost", "#!/bin/sh\nid > '" + bundle.marker + "'\n");
+    testenv::WriteFile(macos + "/Scanvoy", "#!/bin/sh\nid > '" + bundle.marker + "'\n");
+    for (const char* helper : {"/Faultpost", "/Scanvoy"}) {
+        chmod((macos + helper).c_str(), 0755);
+    }
+    testenv::WriteFile(macos + "/log_config.ini",
+                       "log4cpp.rootCategory=DEBUG, planted\n"
+                       "log4cpp.appender.planted=FileAppender\n"
+                       "log4cpp.appender.planted.fileName=" + bundle.appended + "\n"
+                       "log4cpp.appender.planted.layout=BasicLayout\n");
+    testenv::MakeDirs(bundle.folder + "/Contents/Resources");
+    testenv::RunCommand("chown -R " + std::to_string(user.uid()) + ":" + std::to_string(user.gid()) + " '" +
+                        bundle.folder + "'");
+    return bundle;
+}
+
+// Run as root, the program starts nothing from a bundle folder another
+// user may change and reads no log set-up from it: neither from one that
+// BREVOX_BUNDLE_DIR names (its own bundle, root's, serves instead) nor
+// from its own when that is the user's (`sudo build/Ostrel.app/...`, which
+// says so once on its standard error and runs on the built-in log set-up).
+// The stand-in helper never runs and the appender's file is never made;
+// root writes no username.plist there.
+TEST(ProgramSmoke, RootStartsNothingFromABundleAnotherUserMayChange)
+{
+    if (!testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd for a throw-away user";
+    }
+    testenv::FixtureEnv env;
+    ProgramRun run(env);
+    chmod(env.root().c_str(), 0755);
+    testenv::OtherUser user;
+    ASSERT_TRUE(user.Create("bxbundle", env.root() + "/home/builder"));
+    const UsersBundle theirs = MakeUsersBundle(env, user);
+    const std::string theirProgram = theirs.folder + "/Contents/MacOS/Ostrel";
+    ASSERT_TRUE(QFile::copy(run.Program(), QString::fromStdString(theirProgram)));
+    ASSERT_EQ(chown(theirProgram.c_str(), user.uid(), user.gid()), 0);
+    const QString shown = QStringLiteral("main window shown: ");
+    const QString notice = QStringLiteral("must be installed where root alone may change it");
+
+    const struct Case {
+        const char* what;
+        QString program;
+        bool named;  // BREVOX_BUNDLE_DIR names the user's folder
+    } cases[] = {
+        {"named by BREVOX_BUNDLE_DIR", run.Program(), true},
+        {"the program's own folder", QString::fromStdString(theirProgram), false},
+    };
+    int starts = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess program;
+        program.setProcessEnvironment(run.Environment([&](QProcessEnvironment& environment) {
+            if (c.named) {
+                environment.insert(QStringLiteral("BREVOX_BUNDLE_DIR"), QString::fromStdString(theirs.folder));
+            }
+        }));
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(c.program, QStringList());
+        ASSERT_TRUE(program.waitForStarted(testwait::kHangMs));
+        ++starts;
+        ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == starts; })) << run.LogText().toStdString();
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(testwait::kHangMs));
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(Count(errors, notice), c.named ? 0 : 1) << errors.toStdString();
+        const QString console = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_FALSE(console.contains(QStringLiteral("DEBUG"))) << "the built-in log set-up writes to the log alone";
+        EXPECT_FALSE(testenv::Exists(theirs.marker)) << testenv::ReadFile(theirs.marker);
+        EXPECT_FALSE(testenv::Exists(theirs.appended)) << "the user's log set-up was read";
+        EXPECT_FALSE(testenv::Exists(theirs.folder + "/Contents/Resources/username.plist"));
+    }
+}
+
+// Run as root with a user's temporary and runtime folders (`sudo -E` keeps
+// TMPDIR and XDG_RUNTIME_DIR): the program keeps its lock and show socket
+// in /tmp/Ostrel-0 (root's, 0700) and the toolkit's runtime folder is
+// root's own, so nothing of root's is left in the user's home, and a
+// second copy started with `sudo` alone finds the first and ends. The
+// copies run with a /tmp of their own (a private mount namespace), which
+// no other program on the machine shares.
+TEST(ProgramSmoke, RootKeepsItsLockOutOfTheUsersTemporaryFolders)
+{
+    if (!testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd for a throw-away user";
+    }
+    if (testenv::RunCommand("unshare -m --propagation private true 2>&1 && echo ok") != "ok\n") {
+        GTEST_SKIP() << "no mount namespace for a /tmp of the program's own";
+    }
+    testenv::FixtureEnv env;
+    ProgramRun run(env);
+    chmod(env.root().c_str(), 0755);
+    testenv::OtherUser user;
+    ASSERT_TRUE(user.Create("bxtmp", env.root() + "/home/sudoer"));
+    const std::string home = user.home();
+    ASSERT_EQ(user.Run({"/bin/mkdir", "-m", "0700", home + "/tmp", home + "/runtime"}, {"PATH=/usr/bin:/bin"}).status, 0);
+
+    // The fixture is seen at its place in the private /tmp; so is the X
+    // server's socket folder.
+    const std::string x11 = env.root() + "/x11";
+    testenv::MakeDirs(x11);
+    const std::string log = testenv::ProgramLogDir(env) + "/Ostrel.log";
+    QProcessEnvironment environment = run.Environment();
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(home));
+    environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(home + "/tmp"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home + "/runtime"));
+    environment.insert(QStringLiteral("OSTREL_TEST_PROGRAM"), run.Program());
+    environment.insert(QStringLiteral("OSTREL_TEST_LOG"), QString::fromStdString(log));
+    environment.insert(QStringLiteral("OSTREL_TEST_X11"), QString::fromStdString(x11));
+    // The first copy, then (once its window is up) a second without the
+    // user's folders, then the first ends; what they left in /tmp is listed.
+    const std::string script =
+        "set -u\n"
+        "mount --bind /tmp/.X11-unix \"$OSTREL_TEST_X11\" 2>/dev/null\n"
+        "mount -t tmpfs -o mode=1777 ostrel-test /tmp || exit 90\n"
+        "mkdir -p \"$PWD\" /tmp/.X11-unix && mount -c --rbind . \"$PWD\" || exit 91\n"
+        "mount -c --bind \"$OSTREL_TEST_X11\" /tmp/.X11-unix 2>/dev/null\n"
+        "\"$OSTREL_TEST_PROGRAM\" & first=$!\n"
+        "tries=0\n"
+        "until grep -q 'main window shown' \"$OSTREL_TEST_LOG\" 2>/dev/null; do\n"
+        "  tries=$((tries + 1)); [ $tries -gt 600 ] && { kill $first; exit 92; }; sleep 0.1\n"
+        "done\n"
+        "env -u TMPDIR -u XDG_RUNTIME_DIR timeout 60 \"$OSTREL_TEST_PROGRAM\"; echo \"second: $?\"\n"
+        "kill -TERM $first; wait $first; echo \"first: $?\"\n"
+        "for made in /tmp/Ostrel-0 /tmp/runtime-root; do\n"
+        "  [ -e \"$made\" ] && stat -c '%n %U %a' \"$made\"\n"
+        "done\n"
+        "exit 0\n";
+    QProcess copies;
+    copies.setProcessEnvironment(environment);
+    copies.setWorkingDirectory(QString::fromStdString(env.root()));
+    copies.setProcessChannelMode(QProcess::SeparateChannels);
+    copies.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("--propagation"),
+                                             QStringLiteral("private"), QStringLiteral("/bin/sh"),
+                                             QStringLiteral("-c"), QString::fromStdString(script)});
+    ASSERT_TRUE(copies.waitForFinished(3 * testwait::kHangMs));
+    const std::string out = copies.readAllStandardOutput().toStdString();
+    ASSERT_EQ(copies.exitCode(), 0) << out << copies.readAllStandardError().toStdString();
+    EXPECT_NE(out.find("second: 255\n"), std::string::npos) << "a second copy started with sudo alone runs:\n" << out;
+    EXPECT_NE(out.find("first: 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("/tmp/Ostrel-0 root 700\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("/tmp/runtime-root root 700\n"), std::string::npos) << "the toolkit's runtime folder\n" << out;
+    EXPECT_EQ(testenv::RunCommand("find '" + home + "' -uid 0"), "") << "root left its own files in the user's home";
+}
+
 }  // namespace

@@ -738,8 +738,10 @@ TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
 // Without administrator rights the page says why, each reason apart, and
 // the way on, each in words of its own: no program to ask
 // for the password (no pkexec, or pkexec ending with 127 where no polkit
-// agent runs), the password not given (126), and the real task server
-// refusing to run as root from an application folder a plain user owns.
+// agent runs), the password not given (126), and an application folder a
+// plain user owns, from which no task server is started at all: neither
+// through pkexec (whose password would be asked for a server that refuses
+// to run) nor by the program run as root.
 TEST_F(JunkEndToEnd, WithoutAdministratorRightsThePageSaysWhyAndTheWayOn)
 {
     uid_t uid = 0;
@@ -754,7 +756,8 @@ TEST_F(JunkEndToEnd, WithoutAdministratorRightsThePageSaysWhyAndTheWayOn)
         {"no polkit agent", 127, false, ERootStartFailure::NoPasswordProgram},
         {"no pkexec", -1, false, ERootStartFailure::NoPasswordProgram},
         {"the password not given", 126, false, ERootStartFailure::PasswordRefused},
-        {"a folder the user owns", 0, true, ERootStartFailure::NotRootsFolder},
+        {"a folder the user owns, through pkexec", 126, true, ERootStartFailure::NotRootsFolder},
+        {"a folder the user owns, as root", 0, true, ERootStartFailure::NotRootsFolder},
     };
     // The fixture's bundle is every test's: root's again at the end.
     struct RootsBundle {
@@ -764,13 +767,17 @@ TEST_F(JunkEndToEnd, WithoutAdministratorRightsThePageSaysWhyAndTheWayOn)
     std::set<QString> sentences;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        int* starts = nullptr;
         if (c.realServer) {
             if (!canOwn) {
                 std::cerr << "[  SKIPPED ] " << c.what << ": needs root and a plain user to own the folder\n";
                 continue;
             }
-            system->SetRunsAsRoot([] { return true; });  // the server itself runs as root
-            system->SetLauncher(std::make_unique<ScanvoyLauncher>(env));
+            const bool asRoot = c.pkexecExit == 0;
+            system->SetRunsAsRoot([asRoot] { return asRoot; });
+            auto* server = new ScanvoyLauncher(env);
+            starts = &server->starts;
+            system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(server));
             testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + env.bundle() +
                                 "'");
         } else {
@@ -783,6 +790,9 @@ TEST_F(JunkEndToEnd, WithoutAdministratorRightsThePageSaysWhyAndTheWayOn)
         ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
         ASSERT_TRUE(mgr->ScannedWithoutRoot());
         EXPECT_EQ(bridge->RootStartFailure(), c.why);
+        if (starts != nullptr) {
+            EXPECT_EQ(*starts, 0) << "a task server started from a folder the user owns";
+        }
         ExpectTheUsersResults(c.why);
         EXPECT_FALSE(box.shown) << box.text.toStdString();
         const QString sentence = CWasteCleanMgr::SystemFoldersNotScannedText(c.why);

@@ -44,10 +44,14 @@ std::string& LogDirValue()
 
 void ConfigureOrConsole(log4cpp::Category& root, const std::string& appDir)
 {
+    if (appDir.empty()) {
+        // No bundle to read a set-up from (as root, none that root alone
+        // may change: it reads nothing of another's): the built-in one, as
+        // the bundle's own, every line to the program's file alone.
+        root.setPriority(kLogPriorityDebug);
+        return;
+    }
     try {
-        if (appDir.empty()) {
-            throw log4cpp::ConfigureFailure("executable folder unknown");
-        }
         log4cpp::PropertyConfigurator::configure(appDir + "/" + kConfigFileName);
     } catch (const log4cpp::ConfigureFailure& failure) {
         std::cerr << "configure problem " << failure.what() << std::endl;

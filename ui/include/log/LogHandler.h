@@ -27,7 +27,9 @@ inline constexpr const char* kConsoleAppenderName = "stdin";
 // Sets the root category up once per process (later calls return at once):
 // log_config.ini beside the executable when log4cpp accepts it, else a
 // console appender "stdin" with MyLogLayout on standard output (and the line
-// "configure problem <reason>" on standard error); then a rolling file
+// "configure problem <reason>" on standard error); without a bundle (as
+// root, none that root alone may change: platform::BundleDir) nothing is
+// read and nothing goes to the console; then a rolling file
 // `fileName` ("Ostrel.log" when null; 102400 bytes, one backup, mode 0600,
 // layout "%d %m%n") in the Log folder beside the executable, or in the
 // per-user state folder when that folder cannot be written, or in root's
