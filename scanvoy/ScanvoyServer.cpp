@@ -23,6 +23,7 @@
 #include <platform/AppFolders.h>
 #include <platform/OwnFiles.h>
 #include <platform/PropertyList.h>
+#include <platform/RootEnvironment.h>
 #include <platform/Settings.h>
 #include <platform/TaskServer.h>
 #include <platform/ToolRunner.h>
@@ -33,15 +34,17 @@
 
 namespace {
 
+// A variable as the server obeys it (as root only what
+// platform/RootEnvironment.h lets root obey), else the fallback.
 std::string EnvOr(const char* name, const std::string& fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::string(v) : fallback;
+  return platform::EnvironmentValue(name).value_or(fallback);
 }
 
 // A user id from the environment; -1 when absent or not a number.
 long EnvUid(const char* name) {
-  const char* v = std::getenv(name);
-  if (!v || !*v) return -1;
+  const std::optional<std::string> value = platform::EnvironmentValue(name);
+  if (!value) return -1;
+  const char* v = value->c_str();
   char* end = nullptr;
   errno = 0;
   const long uid = std::strtol(v, &end, 10);
@@ -144,9 +147,12 @@ void SanitizeRootEnvironment() {
   // environment names (platform::RootLogDir, CLogManager).
   unsetenv("XDG_STATE_HOME");
   unsetenv(platform::kEnvRootLogDir);
-  // Nor a temporary folder of a user's (the engine's copies of the
-  // document-revision database).
-  platform::DropTemporaryFolderVariablesRootMayNotUse();
+  // Nor a variable of the program's that names what another user may
+  // change (a temporary folder for the engine's copies of the
+  // document-revision database, a system root, a socket, an engine), or
+  // that weakens a check: it counts for nothing, here and in what the
+  // server starts.
+  platform::SayWhatRootDoesNotObey("Scanvoy", platform::DropVariablesRootMayNotObey());
 }
 
 ServerSettings ServerSettings::FromEnvironment() {
@@ -154,15 +160,15 @@ ServerSettings ServerSettings::FromEnvironment() {
   s.bundlePath = platform::BundleDir();
   s.sysRoot = platform::SysRoot();
   // The socket follows the desktop user (CreateAndInitServerSocket).
-  s.enginePath =
-      EnvOr("BREVOX_ENGINE_LIB", s.bundlePath.empty() ? "" : s.bundlePath + "/Contents/Frameworks/libBrevoxCore.so");
-  s.userNamePlist =
-      EnvOr("BREVOX_USERNAME_PLIST", s.bundlePath.empty() ? "" : s.bundlePath + "/Contents/Resources/username.plist");
+  s.enginePath = EnvOr(platform::kEnvEngineLib,
+                       s.bundlePath.empty() ? "" : s.bundlePath + "/Contents/Frameworks/libBrevoxCore.so");
+  s.userNamePlist = EnvOr(platform::kEnvUserNamePlist,
+                          s.bundlePath.empty() ? "" : s.bundlePath + "/Contents/Resources/username.plist");
   // pkexec names the user who asked in PKEXEC_UID, sudo in SUDO_UID. An
   // environment kept through "sudo -E" may carry a PKEXEC_UID of the
   // user's choosing: when both are there and differ, neither is believed.
-  const long pkexecUid = EnvUid("PKEXEC_UID");
-  const long sudoUid = EnvUid("SUDO_UID");
+  const long pkexecUid = EnvUid(platform::kEnvPkexecUid);
+  const long sudoUid = EnvUid(platform::kEnvSudoUid);
   if (pkexecUid >= 0 && sudoUid >= 0 && pkexecUid != sudoUid) {
     std::fprintf(stderr, "Scanvoy: PKEXEC_UID and SUDO_UID disagree: serving root only\n");
     s.launcherUid = -2;

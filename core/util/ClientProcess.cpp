@@ -16,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include <platform/RootEnvironment.h>
 #include <platform/Settings.h>
 #include <platform/TaskServer.h>
 
@@ -36,7 +37,8 @@ SettingsState& State() {
 }
 
 void EnvInt(const char* name, int* out) {
-  if (const char* v = std::getenv(name)) {
+  if (const std::optional<std::string> setting = platform::EnvironmentValue(name)) {
+    const char* v = setting->c_str();
     char* end = nullptr;
     long n = std::strtol(v, &end, 10);
     if (*v && !*end && n >= 0 && n <= 86400000) *out = static_cast<int>(n);
@@ -45,13 +47,13 @@ void EnvInt(const char* name, int* out) {
 
 ClientSettings FromEnvironment() {
   ClientSettings s;
-  EnvInt("BREVOX_CLIENT_CONNECT_TRIES", &s.connectTries);
-  EnvInt("BREVOX_CLIENT_CONNECT_PAUSE_MS", &s.connectPauseMs);
-  EnvInt("BREVOX_CLIENT_READ_PAUSE_MS", &s.emptyReadPauseMs);
-  EnvInt("BREVOX_CLIENT_EMPTY_READS", &s.emptyReadLimit);
-  EnvInt("BREVOX_CLIENT_TEXT_PAUSE_MS", &s.textReplyPauseMs);
-  EnvInt("BREVOX_CLIENT_RECEIVE_TIMEOUT_MS", &s.receiveTimeoutMs);
-  EnvInt("BREVOX_CLIENT_CLEAN_TIMEOUT_MS", &s.cleanReplyTimeoutMs);
+  EnvInt(platform::kEnvClientConnectTries, &s.connectTries);
+  EnvInt(platform::kEnvClientConnectPauseMs, &s.connectPauseMs);
+  EnvInt(platform::kEnvClientReadPauseMs, &s.emptyReadPauseMs);
+  EnvInt(platform::kEnvClientEmptyReads, &s.emptyReadLimit);
+  EnvInt(platform::kEnvClientTextPauseMs, &s.textReplyPauseMs);
+  EnvInt(platform::kEnvClientReceiveTimeoutMs, &s.receiveTimeoutMs);
+  EnvInt(platform::kEnvClientCleanTimeoutMs, &s.cleanReplyTimeoutMs);
   s.serverUid = platform::TaskServerUid();
   if (s.connectTries < 1) s.connectTries = 1;
   return s;

@@ -66,7 +66,8 @@ bool IsOnRotationalDisk(dev_t dev, const std::string& sysDir) {
 }
 
 unsigned WalkThreadCount(const std::string& root) {
-  if (const char* text = std::getenv(kEnvWalkThreads)) {
+  if (const std::optional<std::string> setting = platform::EnvironmentValue(kEnvWalkThreads)) {
+    const char* text = setting->c_str();
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     if (end != text && *end == '\0' && value >= 1 && value <= static_cast<long>(kMaxThreads))

@@ -4,11 +4,13 @@
 // BREVOX_WALK_THREADS says.
 #pragma once
 
+#include <platform/RootEnvironment.h>
+
 #include <sys/types.h>
 
 #include <string>
 
-inline constexpr const char* kEnvWalkThreads = "BREVOX_WALK_THREADS";
+using platform::kEnvWalkThreads;
 
 // The CPUs the calling thread may run on (sched_getaffinity), at least 1.
 unsigned UsableCpuCount();

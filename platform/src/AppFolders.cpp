@@ -2,6 +2,7 @@
 
 #include "platform/LinuxPlaces.h"
 #include "platform/OwnFiles.h"
+#include "platform/RootEnvironment.h"
 #include "platform/Settings.h"
 
 #include <cerrno>
@@ -61,13 +62,13 @@ std::string RootLogDir() {
            (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
   };
   // A folder the environment names (the tests give each fixture its own)
-  // counts only where root alone may change it, every step of it: as
-  // `sudo -E` keeps a user's variables, anywhere else it counts for
-  // nothing. (Where it counts but cannot be had, no folder: the tests'
-  // folder in a build whose Testing folder is not made yet.)
-  const char* configured = std::getenv(kEnvRootLogDir);
-  if (configured != nullptr && configured[0] == '/' && MayKeepOwnFilesIn(configured))
-    return rootsOwn(configured) ? configured : std::string();
+  // counts only where root alone may change it, every step of it
+  // (RootEnvironment.h): as `sudo -E` keeps a user's variables, anywhere
+  // else it counts for nothing. (Where it counts but cannot be had, no
+  // folder: the tests' folder in a build whose Testing folder is not made
+  // yet.)
+  const std::optional<std::string> configured = EnvironmentValue(kEnvRootLogDir);
+  if (configured) return rootsOwn(*configured) ? *configured : std::string();
 
   // As the settings stand now: the engine's first line may come while a
   // program is loading, before its environment is final.

@@ -1,6 +1,7 @@
 #include "platform/DesktopSettings.h"
 
 #include "platform/LinuxPlaces.h"
+#include "platform/RootEnvironment.h"
 #include "platform/Settings.h"
 
 #include <cstdlib>
@@ -88,8 +89,8 @@ std::vector<std::string> LaunchAgentFolders(const std::string& home) {
 }
 
 std::string LaunchctlPath() {
-  const char* tool = std::getenv(kEnvLaunchctl);
-  if (tool && *tool) return tool;
+  // As root only a tool root alone may change (RootEnvironment.h).
+  if (const std::optional<std::string> tool = EnvironmentValue(kEnvLaunchctl)) return *tool;
   // As root, no bundle another user may change (BundleDir): no tool.
   const std::string bundle = BundleDir();
   return bundle.empty() ? std::string() : bundle + "/Contents/MacOS/" + kLaunchctlStandInName;

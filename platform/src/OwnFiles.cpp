@@ -1,6 +1,7 @@
 #include "platform/OwnFiles.h"
 
 #include "platform/LinuxPlaces.h"
+#include "platform/RootEnvironment.h"
 #include "platform/Settings.h"
 #include "platform/TrustedPath.h"
 #include "TextHelpers.h"
@@ -18,18 +19,6 @@ namespace {
 
 bool IsRoot() { return ::geteuid() == 0; }
 
-// The nearest part of path that exists ("/" at worst).
-std::string ExistingPart(std::string path) {
-  path = text::StripTrailingSlashes(path);
-  for (;;) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 || path == "/") return path;
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return "/";
-    path = slash == 0 ? std::string("/") : path.substr(0, slash);
-  }
-}
-
 }  // namespace
 
 std::string RootsOwnHome() {
@@ -44,7 +33,7 @@ std::string RootsOwnHome() {
 bool MayKeepOwnFilesIn(const std::string& folder) {
   if (!IsRoot()) return true;
   if (folder.empty() || folder[0] != '/') return false;
-  const std::string real = TrustedRealPath(ExistingPart(folder));
+  const std::string real = TrustedRealPath(text::NearestExistingPart(folder));
   if (real.empty()) return false;
   // A sticky folder passes TrustedRealPath (no one may replace root's
   // entries in it), but anyone may add a folder there first. (What stands
@@ -53,41 +42,24 @@ bool MayKeepOwnFilesIn(const std::string& folder) {
   return ::stat(real.c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool MayUseTemporaryFolder(const std::string& folder) {
-  if (!IsRoot()) return true;
-  if (folder.empty() || folder[0] != '/') return false;
-  const std::string real = TrustedRealPath(folder);
-  struct stat st;
-  return !real.empty() && ::stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 namespace {
 
-// The value of a variable naming a folder this process may use; empty
-// otherwise.
+// The value of a variable naming a folder this process may use (as root
+// only what RootEnvironment.h lets root obey); empty otherwise.
 std::string UsableFolderOf(const char* variable) {
-  const char* value = std::getenv(variable);
-  if (value == nullptr || value[0] != '/') return {};
-  const std::string folder = text::StripTrailingSlashes(value);
-  return MayUseTemporaryFolder(folder) ? folder : std::string();
+  const std::optional<std::string> value = EnvironmentValue(variable);
+  if (!value || (*value)[0] != '/') return {};
+  return text::StripTrailingSlashes(*value);
 }
-
-constexpr const char* kTemporaryFolderVariables[] = {"TMPDIR", "XDG_RUNTIME_DIR"};
 
 }  // namespace
 
 std::string TemporaryFolder() {
-  const std::string folder = UsableFolderOf("TMPDIR");
+  const std::string folder = UsableFolderOf(kEnvTmpDir);
   return folder.empty() ? std::string("/tmp") : folder;
 }
 
-std::string RuntimeFolder() { return UsableFolderOf("XDG_RUNTIME_DIR"); }
-
-void DropTemporaryFolderVariablesRootMayNotUse() {
-  if (!IsRoot()) return;
-  for (const char* variable : kTemporaryFolderVariables)
-    if (std::getenv(variable) != nullptr && UsableFolderOf(variable).empty()) ::unsetenv(variable);
-}
+std::string RuntimeFolder() { return UsableFolderOf(kEnvXdgRuntimeDir); }
 
 std::string OwnFilesHome() { return OwnFilesHomeFor(HomeDir()); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystemIdentity.h"
 #include "platform/PosixHandles.h"
+#include "platform/RootEnvironment.h"
 #include "platform/SessionProcesses.h"
 #include "ProcHelpers.h"
 #include "SwappableFunction.h"
@@ -280,10 +281,12 @@ std::vector<ProcessInfo> RunningProcesses() {
   const ProcessListSource source = ProcessSourceSlot().Get();
   if (source) return source();
   std::vector<ProcessInfo> processes = ListProcesses();
-  const char* parent = std::getenv("BREVOX_TEST_PROCESS_PARENT");
-  if (parent && *parent) {
+  // As root only a chain of root's own processes narrows the look
+  // (RootEnvironment.h): a user's never hides a running browser from root.
+  const std::optional<std::string> parent = EnvironmentValue(kEnvTestProcessParent);
+  if (parent) {
     char* end = nullptr;
-    const long pid = std::strtol(parent, &end, 10);
+    const long pid = std::strtol(parent->c_str(), &end, 10);
     if (*end == '\0' && pid > 0) {
       std::vector<ProcessInfo> children;
       for (ProcessInfo& p : processes)

@@ -2,6 +2,7 @@
 #include "TextHelpers.h"
 
 #include "platform/PropertyList.h"
+#include "platform/RootEnvironment.h"
 #include "platform/TrustedPath.h"
 
 #include <climits>
@@ -35,9 +36,10 @@ SettingsState& SettingsStateOf() {
   return *state;
 }
 
+// A variable as this process obeys it (as root only what RootEnvironment.h
+// lets root obey), else the fallback.
 std::string EnvOr(const char* name, const std::string& fallback) {
-  const char* v = std::getenv(name);
-  return v ? std::string(v) : fallback;
+  return EnvironmentValue(name).value_or(fallback);
 }
 
 std::string HomeFromPasswd() {
@@ -71,15 +73,22 @@ std::string ExecutablesBundle() {
 
 // The bundle, and (for root) why others were passed over.
 std::pair<std::string, std::string> DefaultBundle() {
-  const std::string env = text::StripTrailingSlashes(EnvOr(kEnvBundleDir, ""));
-  if (geteuid() != 0) return {env.empty() ? ExecutablesBundle() : env, {}};
-  // Root starts programs of the bundle and reads its files: a variable a
-  // user may have set (sudo -E), or the executable's own folder, counts
-  // only for a bundle root alone may change.
   std::string refusal;
+  // As root the variable counts only for a bundle root alone may change
+  // (RootEnvironment.h): a user may have set it (sudo -E).
+  std::string why;
+  const std::optional<std::string> named = EnvironmentValue(kEnvBundleDir, &why);
+  const std::string env = text::StripTrailingSlashes(named.value_or(""));
+  if (geteuid() != 0) return {env.empty() ? ExecutablesBundle() : env, {}};
+  if (!named && !why.empty()) {
+    const char* refused = std::getenv(kEnvBundleDir);
+    refusal = text::StripTrailingSlashes(refused ? refused : "") + ": " + why;
+  }
+  // Root starts programs of the bundle and reads its files: the
+  // executable's own folder counts only on the same rule. The one that
+  // counts is taken as its real path.
   for (const std::string& candidate : {env, ExecutablesBundle()}) {
     if (candidate.empty()) continue;
-    std::string why;
     const std::string real = RootAloneMayChange(candidate, &why);
     if (!real.empty()) return {real, refusal};
     refusal += (refusal.empty() ? "" : "; ") + candidate + ": " + why;

@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include "platform/PosixHandles.h"
+#include "platform/RootEnvironment.h"
 
 namespace platform {
 
 long TaskServerUid() {
-  const char* v = std::getenv(kEnvTaskServerUid);
-  if (!v || !*v) return 0;
+  // As root the variable counts only as root's own id (RootEnvironment.h):
+  // root's client believes root's server alone.
+  const std::optional<std::string> value = EnvironmentValue(kEnvTaskServerUid);
+  if (!value) return 0;
+  const char* v = value->c_str();
   char* end = nullptr;
   errno = 0;
   const long uid = std::strtol(v, &end, 10);

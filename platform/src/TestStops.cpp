@@ -1,5 +1,7 @@
 #include "platform/TestStops.h"
 
+#include "platform/RootEnvironment.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -7,8 +9,9 @@
 namespace platform {
 
 void StopHereIfAsked(const char* step) {
-  const char* wanted = std::getenv(kEnvTestStopAt);
-  if (wanted == nullptr || step == nullptr || std::strcmp(wanted, step) != 0) return;
+  if (step == nullptr || std::getenv(kEnvTestStopAt) == nullptr) return;
+  const std::optional<std::string> wanted = EnvironmentValue(kEnvTestStopAt);
+  if (!wanted || *wanted != step) return;
   // The whole process stops; a test that sent it here ends it with SIGKILL.
   std::raise(SIGSTOP);
 }

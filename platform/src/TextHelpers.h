@@ -31,6 +31,19 @@ inline bool IsExecutableFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// The nearest part of an absolute path that exists, itself included ("/"
+// at worst); a link there counts as existing, whatever it names.
+inline std::string NearestExistingPart(std::string path) {
+  path = StripTrailingSlashes(path);
+  for (;;) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 || path == "/") return path;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "/";
+    path = slash == 0 ? std::string("/") : path.substr(0, slash);
+  }
+}
+
 inline bool IsPlistDict(plist_t node) { return node && plist_get_node_type(node) == PLIST_DICT; }
 
 }  // namespace text

@@ -3,6 +3,7 @@
 #include "TextHelpers.h"
 
 #include "platform/PosixHandles.h"
+#include "platform/RootEnvironment.h"
 #include "platform/TrustedPath.h"
 
 #include <algorithm>
@@ -182,7 +183,7 @@ std::string Usable(const std::string& candidate, bool asRoot) {
   if (!text::IsExecutableFile(candidate)) return {};
   if (!asRoot) return candidate;
   std::string reason;
-  if (TrustedRealPath(candidate, &reason).empty()) {
+  if (RootAloneMayChange(candidate, &reason).empty()) {
     WriteErrorOutput("tool " + candidate + " passed over: " + reason);
     return {};
   }
@@ -361,7 +362,8 @@ std::string ResolveTool(const std::string& tool) {
     if (tool.empty()) return {};
     const bool asRoot = geteuid() == 0;
     if (tool.find('/') != std::string::npos) return Usable(tool, asRoot);
-    std::string found = SearchFolders(std::getenv(kEnvToolDir), tool, asRoot);
+    const std::optional<std::string> toolDir = EnvironmentValue(kEnvToolDir);
+    std::string found = SearchFolders(toolDir ? toolDir->c_str() : nullptr, tool, asRoot);
     if (found.empty()) {
       const char* path = asRoot ? kRootToolPath : std::getenv("PATH");
       found = SearchFolders(path ? path : "/usr/bin:/bin", tool, asRoot);

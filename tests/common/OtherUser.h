@@ -154,6 +154,21 @@ class OtherUser {
   std::vector<pid_t> m_pids;
 };
 
+// Makes fd (a bound socket) listen with the identity of uid and gid: the
+// kernel then names that user as the listening peer (SO_PEERCRED) to all
+// who connect, as for a server that user started. A child takes the
+// identity for the one call; fd stays this process's to accept on. Needs
+// root; false when it could not.
+inline bool ListenAsUser(int fd, uid_t uid, gid_t gid, int backlog) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
+    _exit(listen(fd, backlog) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // A group of this machine for the life of the object (a team's group, whose
 // folder is root's with the setgid bit and group write), made with groupadd
 // and removed with groupdel. Needs what OtherUser needs.

@@ -48,7 +48,11 @@ TEST(LoginItemsSettingsTest, FoldersFollowTheXdgVariables) {
   setenv("XDG_CONFIG_HOME", (env.root() + "/cfg/").c_str(), 1);
   setenv("XDG_CONFIG_DIRS", "/etc/xdg/custom:relative/ignored::/etc/xdg:/etc/xdg/", 1);
   setenv("XDG_STATE_HOME", "relative/state", 1);
-  setenv("BREVOX_LAUNCHCTL", "/opt/tools/launchctl", 1);
+  // A tool that exists (as root one root alone may change).
+  const std::string tool = env.root() + "/tools/launchctl";
+  testenv::WriteFile(tool, "#!/bin/sh\n");
+  ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+  setenv("BREVOX_LAUNCHCTL", tool.c_str(), 1);
   EXPECT_EQ(platform::UserAutostartDir(h), env.root() + "/cfg/autostart");
   // Another user's home (the task server cleaning for the desktop user)
   // never takes this process's variable.
@@ -56,7 +60,7 @@ TEST(LoginItemsSettingsTest, FoldersFollowTheXdgVariables) {
   EXPECT_EQ(platform::SystemAutostartDirs(),
             (std::vector<std::string>{env.sysroot() + "/etc/xdg/custom/autostart", env.sysroot() + "/etc/xdg/autostart"}));
   EXPECT_EQ(platform::XdgStateHome(), h + "/.local/state") << "a relative XDG_STATE_HOME is ignored";
-  EXPECT_EQ(platform::LaunchctlPath(), "/opt/tools/launchctl");
+  EXPECT_EQ(platform::LaunchctlPath(), tool);
   EXPECT_EQ(platform::LaunchAgentFolders(h),
             (std::vector<std::string>{h + "/Library/LaunchAgents", env.sysroot() + "/Library/LaunchAgents",
                                       env.sysroot() + "/Library/LaunchDaemons"}));

@@ -88,24 +88,25 @@ TEST_F(SettingsTest, RelativeHomeFallsBackToPasswordDatabase) {
 }
 
 TEST_F(SettingsTest, EnvironmentIsReadOnceUntilReset) {
-  // A bundle folder that exists: as root one root alone may change.
-  testenv::TempDir bundle;
-  setenv("BREVOX_SYSROOT", "/fixture/root/", 1);
+  // A bundle folder and system roots that exist: as root ones root alone
+  // may change.
+  testenv::TempDir bundle, sysroot, other;
+  setenv("BREVOX_SYSROOT", (sysroot.path() + "/").c_str(), 1);
   setenv("BREVOX_OS_VERSION", "10.15.7", 1);
   setenv("BREVOX_TASK_SOCKET", "/tmp/x/sock", 1);
   setenv("BREVOX_BUNDLE_DIR", (bundle.path() + "/").c_str(), 1);
-  EXPECT_EQ(platform::SysRoot(), "/fixture/root");
-  EXPECT_EQ(platform::SysPath("/Library/Preferences"), "/fixture/root/Library/Preferences");
-  EXPECT_EQ(platform::SysPath("/"), "/fixture/root/");
+  EXPECT_EQ(platform::SysRoot(), sysroot.path());
+  EXPECT_EQ(platform::SysPath("/Library/Preferences"), sysroot.path() + "/Library/Preferences");
+  EXPECT_EQ(platform::SysPath("/"), sysroot.path() + "/");
   EXPECT_EQ(platform::SysPath("relative/x"), "relative/x");
   EXPECT_EQ(platform::OsVersion(), "10.15.7");
   EXPECT_EQ(platform::TaskSocketPath(), "/tmp/x/sock");
   EXPECT_EQ(platform::BundleDir(), bundle.path());
 
-  setenv("BREVOX_SYSROOT", "/other", 1);
-  EXPECT_EQ(platform::SysRoot(), "/fixture/root") << "cached after the first read";
+  setenv("BREVOX_SYSROOT", other.path().c_str(), 1);
+  EXPECT_EQ(platform::SysRoot(), sysroot.path()) << "cached after the first read";
   platform::ResetSettings();
-  EXPECT_EQ(platform::SysRoot(), "/other");
+  EXPECT_EQ(platform::SysRoot(), other.path());
 }
 
 // Run as root, the bundle whose programs root starts and whose files it

@@ -4,6 +4,8 @@
 // owns is never one of the user's duplicates, nor a copy that makes the
 // user's file redundant; a large file that is not the user's to delete is
 // listed as such, so that the page counts it in nothing the user can free.
+// Run as root with the user's environment (sudo -E), brevox-probe and
+// Scanvoy obey no variable naming what the user may change.
 //
 // Needs root and useradd; skipped otherwise.
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 
 #include "AsideRecordText.h"
 #include "OtherUser.h"
+#include "PrivateMounts.h"
 #include "ProbeFormat.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
@@ -46,6 +49,16 @@ std::map<std::string, ST_BaseData> FoundItems(const std::string& out) {
     found[data.strPath] = data;
   }
   return found;
+}
+
+using testenv::PrivateMountsAvailable;
+
+// A command line run as root with empty folders at /run and /root of its
+// own: the machine's task sockets are not met there and root's own home is
+// nobody's, so nothing root keeps of its own outlives the run, wherever the
+// environment sends it.
+std::string InPrivateRunAndRoot(const std::string& commandLine) {
+  return testenv::InPrivateMounts({"/root", "/run"}, commandLine);
 }
 
 class ProbeSharedMachineTest : public ::testing::Test {
@@ -378,6 +391,147 @@ TEST_F(ProbeSharedMachineTest, TheUsersOwnRecordsAreObeyedOnlyForTheProgramsOwnN
   EXPECT_EQ(testenv::ReadFile(documents + "/thesis.odt"), "my thesis\n");
   EXPECT_EQ(testenv::ReadFile(documents + "/notes.txt"), "my notes\n") << "the program's own record is obeyed";
   EXPECT_TRUE(testenv::FolderNames(records).empty()) << "the records of no move go, and so does the one seen through";
+}
+
+// brevox-probe as root with the desktop user's environment (as `sudo -E`
+// hands it over; here `env -i` with those variables), each naming what the
+// user may change: a system tree in the home, a task socket or a folder of
+// sockets in the home where the user's own Scanvoy serves, with
+// BREVOX_TASK_SERVER_UID saying to believe that user (or -1, anyone), and a
+// socket in a sticky folder root alone may change, as /tmp is. Root keeps
+// nothing of its own in the user's tree (root's home is the password
+// database's, not one below the user's system root: `find HOME -uid 0` is
+// empty), its junk scan through the task server never reaches the user's
+// server (no server answers: -10000), and it says on its standard error
+// what it does not obey.
+TEST_F(ProbeSharedMachineTest, RootObeysNoVariableNamingWhatTheUserMayChange) {
+  if (!PrivateMountsAvailable()) GTEST_SKIP() << "no mount namespace for a /run and a /root of root's own";
+  const std::string home = m_desk.home();
+  const std::string sys = home + "/sys";
+  ASSERT_EQ(As(m_desk, {"/bin/mkdir", "-p", sys + "/var/log", sys + "/etc"}), 0);
+  const std::string shared = m_env.root() + "/shared";
+  testenv::MakeDirs(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const std::string uid = std::to_string(m_desk.uid());
+  const struct Case {
+    const char* what;
+    std::string serverSocket;  // the user's Scanvoy's (NAME=value); empty: none
+    std::string listensAt;
+    std::vector<std::string> rootsVariables;
+    std::vector<std::string> notObeyed;
+    const char* args;
+    const char* end;
+  } cases[] = {
+      {"a system root in the user's home", "", "", {"BREVOX_SYSROOT=" + sys}, {"BREVOX_SYSROOT"},
+       "scan 0 --no-progress", "END\t0\t"},
+      {"a socket in the user's home, the user taken for the server", "BREVOX_TASK_SOCKET=" + home + "/task.sock",
+       home + "/task.sock", {"BREVOX_TASK_SOCKET=" + home + "/task.sock", "BREVOX_TASK_SERVER_UID=" + uid},
+       {"BREVOX_TASK_SOCKET", "BREVOX_TASK_SERVER_UID"}, "scan 0 --root --no-progress", "END\t-10000\t"},
+      {"a folder of sockets in the user's home, any server", "BREVOX_TASK_SOCKET_DIR=" + home + "/sockets",
+       home + "/sockets/0/zxRootTaskCommand",
+       {"BREVOX_TASK_SOCKET_DIR=" + home + "/sockets", "BREVOX_TASK_SERVER_UID=-1"},
+       {"BREVOX_TASK_SOCKET_DIR", "BREVOX_TASK_SERVER_UID"}, "scan 0 --root --no-progress", "END\t-10000\t"},
+      {"a socket in a sticky folder root alone may change, any server", "BREVOX_TASK_SOCKET=" + shared + "/task.sock",
+       shared + "/task.sock", {"BREVOX_TASK_SOCKET=" + shared + "/task.sock", "BREVOX_TASK_SERVER_UID=-1"},
+       {"BREVOX_TASK_SERVER_UID"}, "scan 0 --root --no-progress", "END\t-10000\t"},
+  };
+  const std::string probe = BuildBundle() + "/Contents/MacOS/brevox-probe";
+  const std::string errors = m_env.root() + "/root-errors.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.serverSocket.empty()) {
+      // The user's own server, which answers anyone who connects.
+      ASSERT_TRUE(m_desk.Start({BuildBundle() + "/Contents/MacOS/Scanvoy"},
+                               {"HOME=" + home, "XDG_STATE_HOME=" + m_state, "BREVOX_SYSROOT=" + m_env.sysroot(),
+                                "BREVOX_BUNDLE_DIR=" + BuildBundle(), "BREVOX_USERNAME_PLIST=" + home + "/none",
+                                c.serverSocket, "PATH=/usr/bin:/bin"}));
+      ASSERT_TRUE(testwait::PollUntil([&] { return testenv::Exists(c.listensAt); })) << "the user's server";
+    }
+    std::string variables = "HOME=" + testenv::ShellQuoted(home) + " PATH=/usr/bin:/bin BREVOX_CLIENT_CONNECT_TRIES=1 "
+                            "BREVOX_CLIENT_CONNECT_PAUSE_MS=0 BREVOX_SYSROOT=" + testenv::ShellQuoted(m_env.sysroot());
+    for (const std::string& variable : c.rootsVariables) variables += " " + testenv::ShellQuoted(variable);
+    int status = -1;
+    const std::string scan = testenv::RunCommand(
+        InPrivateRunAndRoot("env -i " + variables + " " + testenv::ShellQuoted(probe) + " " + c.args + " 2>" +
+                            testenv::ShellQuoted(errors)),
+        &status);
+    EXPECT_EQ(status, 0) << scan << testenv::ReadFile(errors);
+    EXPECT_NE(scan.find(c.end), std::string::npos) << scan;
+    const std::string said = testenv::ReadFile(errors);
+    for (const std::string& name : c.notObeyed)
+      EXPECT_NE(said.find("brevox-probe: running as root: " + name + " is not obeyed: "), std::string::npos) << said;
+    for (const auto& [path, data] : FoundItems(scan)) EXPECT_NE(path.rfind(home + "/", 0), 0u) << path;
+    EXPECT_EQ(testenv::RunCommand("find " + testenv::ShellQuoted(home) + " -uid 0"), "") << "root's files in the user's home";
+  }
+}
+
+// Scanvoy started as root with the user's environment: its engine, the
+// file naming whom it serves, its system root (with a rotated log of a
+// system account in its /var/log) and its socket all named in the user's
+// home, and BREVOX_TASK_SERVER_UID=-1. None counts: it loads the engine of
+// its own application folder (root's) and nothing of the home (its memory
+// maps), serves root alone on root's own socket in /run (root's, 0600),
+// which root's client reaches; its junk scan lists nothing of the user's
+// tree as the system's, and a clean asked of that log is refused and
+// leaves it; it says what it does not obey, ends cleanly on SIGTERM, and
+// leaves nothing of root's in the home.
+TEST_F(ProbeSharedMachineTest, RootsTaskServerObeysNoVariableNamingWhatTheUserMayChange) {
+  if (!PrivateMountsAvailable()) GTEST_SKIP() << "no mount namespace for a /run and a /root of root's own";
+  const std::string home = m_desk.home();
+  const std::string engine = BuildBundle() + "/Contents/Frameworks/libBrevoxCore.so";
+  ASSERT_EQ(As(m_desk, {"/bin/mkdir", "-p", home + "/lib", home + "/sys/var/log/app"}), 0);
+  const std::string log = home + "/sys/var/log/app/old.log.1";
+  testenv::WriteFile(log, std::string(4096, 'l'));
+  ASSERT_EQ(chown(log.c_str(), 2, 2), 0);
+  const std::string cleanRequest = m_env.root() + "/clean-request.txt";
+  testenv::WriteFile(cleanRequest, "ITEM\t0\t1001\t2001\t3000\t0\t0\t0\t0\t\tx\t" + log + "\n");
+  ASSERT_EQ(As(m_desk, {"/bin/cp", engine, home + "/lib/libBrevoxCore.so"}), 0);
+  testenv::WriteFile(home + "/username.plist",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>UserName</key>"
+                     "<string>" + m_desk.name() + "</string></dict></plist>\n");
+  ASSERT_EQ(chown((home + "/username.plist").c_str(), m_desk.uid(), m_desk.gid()), 0);
+  // Root's application folder: the build's engine, through root's link.
+  testenv::MakeDirs(m_env.bundle() + "/Contents/Frameworks");
+  ASSERT_EQ(symlink(engine.c_str(), (m_env.bundle() + "/Contents/Frameworks/libBrevoxCore.so").c_str()), 0);
+
+  const std::string usersEnvironment =
+      "HOME=" + testenv::ShellQuoted(home) + " PATH=/usr/bin:/bin BREVOX_BUNDLE_DIR=" + testenv::ShellQuoted(m_env.bundle()) +
+      " BREVOX_ENGINE_LIB=" + testenv::ShellQuoted(home + "/lib/libBrevoxCore.so") + " BREVOX_USERNAME_PLIST=" +
+      testenv::ShellQuoted(home + "/username.plist") + " BREVOX_SYSROOT=" + testenv::ShellQuoted(home + "/sys") + " BREVOX_TASK_SOCKET=" +
+      testenv::ShellQuoted(home + "/task.sock") + " BREVOX_TASK_SERVER_UID=-1 BREVOX_CLIENT_CONNECT_TRIES=1";
+  const std::string errors = m_env.root() + "/server-errors.txt";
+  const std::string socket = "/run/Ostrel/0/zxRootTaskCommand";
+  const std::string script =
+      "env -i " + usersEnvironment + " " + testenv::ShellQuoted(BuildBundle() + "/Contents/MacOS/Scanvoy") + " 2>" +
+      testenv::ShellQuoted(errors) + " & server=$!\n"
+      "tries=0\n"
+      "until [ -S " + socket + " ]; do\n"
+      "  kill -0 $server 2>/dev/null || { echo 'server ended'; exit 0; }\n"
+      "  tries=$((tries + 1)); [ $tries -gt 600 ] && { kill $server; echo 'no socket'; exit 0; }; sleep 0.1\n"
+      "done\n"
+      "stat -c 'socket %U %a' " + socket + "\n"
+      "echo \"home mapped: $(grep -c " + testenv::ShellQuoted(home) + " /proc/$server/maps)\"\n"
+      "env -i " + usersEnvironment + " " + testenv::ShellQuoted(BuildBundle() + "/Contents/MacOS/brevox-probe") +
+      " scan 0 --root --no-progress 2>/dev/null\n"
+      "env -i " + usersEnvironment + " " + testenv::ShellQuoted(BuildBundle() + "/Contents/MacOS/brevox-probe") +
+      " clean 0 --root <" + testenv::ShellQuoted(cleanRequest) + " 2>/dev/null\n"
+      "kill -TERM $server; wait $server; echo \"server: $?\"\n";
+  const std::string out = testenv::RunCommand(InPrivateRunAndRoot(script));
+  const std::string said = testenv::ReadFile(errors);
+  EXPECT_NE(out.find("socket root 600\n"), std::string::npos) << out << said;
+  EXPECT_NE(out.find("home mapped: 0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("END\t0\t0\n"), std::string::npos) << "root's client reaches root's server\n" << out;
+  for (const auto& [path, data] : FoundItems(out)) EXPECT_NE(path.rfind(home + "/", 0), 0u) << path;
+  EXPECT_NE(out.find("CLEAN\t"), std::string::npos) << out;
+  EXPECT_EQ(out.find("CLEAN\t0\t"), std::string::npos) << out;
+  EXPECT_TRUE(testenv::Exists(log)) << "root cleaned the user's tree as the system's";
+  EXPECT_NE(out.find("server: 0\n"), std::string::npos) << out << said;
+  for (const char* name : {"BREVOX_ENGINE_LIB", "BREVOX_USERNAME_PLIST", "BREVOX_SYSROOT", "BREVOX_TASK_SOCKET",
+                           "BREVOX_TASK_SERVER_UID"})
+    EXPECT_NE(said.find(std::string("Scanvoy: running as root: ") + name + " is not obeyed: "), std::string::npos)
+        << said;
+  EXPECT_FALSE(testenv::Exists(home + "/task.sock"));
+  EXPECT_EQ(testenv::RunCommand("find " + testenv::ShellQuoted(home) + " -uid 0"), "") << "root's files in the user's home";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 
 #include "BrevoxCore/ScanInterfaces.h"
 #include "ProbeFormat.h"
+#include <platform/RootEnvironment.h>
 #include <platform/Settings.h>
 
 namespace {
@@ -320,6 +321,10 @@ int main(int argc, char** argv) {
     Usage();
     return kExitBadArgs;
   }
+  // Run as root with a user's environment (sudo -E), it obeys no variable
+  // of the program's that names what another user may change or that
+  // weakens a check, nor does the engine it loads.
+  platform::SayWhatRootDoesNotObey("brevox-probe", platform::DropVariablesRootMayNotObey());
   if (!SeparateResultsFromTraces()) {
     std::perror("brevox-probe: standard output");
     return kExitNoLibrary;

@@ -55,7 +55,7 @@ UniqueFd OpenLockFolder(std::string* path)
     };
     std::vector<Candidate> candidates;
     // (As root, neither a runtime nor a temporary folder of a user's:
-    // platform::MayUseTemporaryFolder.)
+    // platform::TemporaryFolder, RuntimeFolder.)
     const std::string runtime = platform::RuntimeFolder();
     if (!runtime.empty()) {
         candidates.push_back({runtime, false, {}});  // the session's, made by the system

@@ -19,7 +19,7 @@
 // ~/.local/state), which no other user can occupy. Copies of other users
 // therefore never meet this one, whatever they leave in shared folders. As
 // root, a runtime or temporary folder of a user's counts for nothing
-// (platform::MayUseTemporaryFolder): root's copies keep theirs in
+// (platform::RootEnvironment.h): root's copies keep theirs in
 // /tmp/Ostrel-0, so a copy started with `sudo -E` and one started with
 // `sudo` find each other.
 // Interface thread only.

@@ -9,10 +9,12 @@
 #include "ShowRequests.h"
 
 #include <platform/OwnFiles.h>
+#include <platform/RootEnvironment.h>
 #include <platform/Settings.h>
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,9 +53,17 @@ int RunOstrel(int& argc, char** argv, const std::function<void(CMainMgr&)>& star
         std::fprintf(stderr, "Ostrel: running as root on %s: its own files are kept in %s\n",
                      platform::HomeDir().c_str(), platform::OwnFilesHome().c_str());
     }
-    // ... and its TMPDIR and XDG_RUNTIME_DIR: the lock, the show socket and
-    // the toolkit's runtime folder stay root's (/tmp/Ostrel-0, /tmp/runtime-root).
-    platform::DropTemporaryFolderVariablesRootMayNotUse();
+    // ... and it obeys no variable of the program's that names what another
+    // user may change or that weakens a check (platform/RootEnvironment.h),
+    // nor do the toolkit and what it starts: with a user's TMPDIR and
+    // XDG_RUNTIME_DIR dropped, the lock, the show socket and the toolkit's
+    // runtime folder stay root's (/tmp/Ostrel-0, /tmp/runtime-root). (The
+    // bundle was spoken of above.)
+    std::vector<std::pair<std::string, std::string>> dropped = platform::DropVariablesRootMayNotObey();
+    dropped.erase(std::remove_if(dropped.begin(), dropped.end(),
+                                 [](const auto& entry) { return entry.first == platform::kEnvBundleDir; }),
+                  dropped.end());
+    platform::SayWhatRootDoesNotObey("Ostrel", dropped);
     QApplication app(argc, argv);
     // The installed desktop entry's name: the desktop groups the window with
     // its menu entry and icon (the Wayland application id, the startup

@@ -6,6 +6,8 @@
 #include "OstrelVersion.h"
 #include "log/LogHandler.h"
 
+#include <platform/RootEnvironment.h>
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -19,9 +21,11 @@ libAutoUpdate::libAutoUpdate(QObject* parent)
 
 QString libAutoUpdate::ServiceAddress()
 {
-    const QString configured = qEnvironmentVariable(kEnvUpdateUrl);
-    if (!configured.isEmpty()) {
-        return configured;
+    // As root only a service of this machine that root alone answers for
+    // (platform/RootEnvironment.h): what it says is shown as the
+    // program's update, with its download address.
+    if (const std::optional<std::string> configured = platform::EnvironmentValue(kEnvUpdateUrl)) {
+        return QString::fromStdString(*configured);
     }
     return QString::fromLatin1(ProductInfo::kMakerWebSite) + QStringLiteral("/verinfo/");
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <platform/RootEnvironment.h>
+
 class HttpGet;
 
 // The update service's information types, indexed by the type number that
@@ -23,7 +25,7 @@ enum EUpdateInfoType : int {
 inline constexpr const char* kUpdateProductId = "z124";
 // Environment variable holding the service's address up to and including
 // its path (default: the maker's site followed by "/verinfo/").
-inline constexpr const char* kEnvUpdateUrl = "BREVOX_UPDATE_URL";
+using platform::kEnvUpdateUrl;
 
 // The client of the update-information service: builds the query for a
 // product and an information type and turns each reply into signalGetInfo
@@ -40,7 +42,9 @@ class libAutoUpdate : public QObject
 public:
     explicit libAutoUpdate(QObject* parent = nullptr);
 
-    // The service's address: BREVOX_UPDATE_URL when set, else the default.
+    // The service's address: BREVOX_UPDATE_URL when set (as root only an
+    // address of this machine's loopback on a port root alone listens on or
+    // may take), else the default.
     static QString ServiceAddress();
     // <service address>?pid=<productId>&type=<type text>; type 0 to 4.
     static QString QueryAddress(const QString& productId, int type);

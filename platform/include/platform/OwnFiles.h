@@ -40,30 +40,16 @@ std::string OwnFilesHome();
 // user's home.
 std::string OwnFilesHomeFor(const std::string& home);
 
-// Whether a process may use folder as a temporary or runtime folder that a
-// variable of its environment names (TMPDIR, XDG_RUNTIME_DIR): always for
-// a process that is not root; for root only an existing folder whose every
-// step of its real path is root's and writable by no one else, a sticky
-// one such as /tmp aside (TrustedRealPath): a user's folder, or a missing
-// one below /tmp that anyone may make first, counts for nothing, so root
-// leaves nothing of its own there.
-bool MayUseTemporaryFolder(const std::string& folder);
-
 // The temporary folder: $TMPDIR when it is an absolute path this process
-// may use (MayUseTemporaryFolder), else "/tmp". No trailing "/".
+// obeys (as root only an existing folder root alone may change, every step
+// of its real path, a sticky one such as /tmp aside: RootEnvironment.h),
+// else "/tmp". No trailing "/".
 std::string TemporaryFolder();
 
 // The session's runtime folder: $XDG_RUNTIME_DIR when it is an absolute
-// path this process may use (MayUseTemporaryFolder); else empty. Whether
-// it is private enough for a use is the user's to check.
+// path this process obeys (as TMPDIR); else empty. Whether it is private
+// enough for a use is the user's to check.
 std::string RuntimeFolder();
-
-// For a process running as root: drops TMPDIR and XDG_RUNTIME_DIR from the
-// environment where they name a folder root may not use, so the libraries
-// it loads (the toolkit's runtime folder) and the programs it starts do
-// not use them either. Call at the start, before any work that reads the
-// environment.
-void DropTemporaryFolderVariablesRootMayNotUse();
 
 // For a program run as root on a home it may not keep its files in (an
 // administrator's `sudo -E`): fixes HomeDir() and the home's XDG base

@@ -21,7 +21,9 @@ inline constexpr const char* kEnvTaskServerUid = "BREVOX_TASK_SERVER_UID";
 inline constexpr int kTaskServerExitNotRootsFolder = 3;
 
 // The user the task server must run as: BREVOX_TASK_SERVER_UID when it is a
-// whole number of -1 or more (-1 accepts any user), else 0 (root). Read at
+// whole number of -1 or more (-1 accepts any user), else 0 (root); for a
+// process running as root always 0, whatever the variable says (it would
+// make root believe another user's server: RootEnvironment.h). Read at
 // every call.
 long TaskServerUid();
 

@@ -6,7 +6,9 @@
 // tests put fake tools there) and then in $PATH. A process running as root
 // (the task server) ignores $PATH, which the user who started it may have
 // set, and searches kRootToolPath instead; every folder it searches and the
-// tool it runs must be root's and writable by nobody else (TrustedPath.h).
+// tool it runs must be root's and writable by nobody else (RootAloneMayChange,
+// TrustedPath.h: the rule RootEnvironment.h applies to the program's
+// variables).
 // Thread-safe: each call owns its pipes and child; the environment is only read.
 #pragma once
 
@@ -37,7 +39,7 @@ struct ToolResult {
 // The executable that RunTool would start: a tool containing "/" is taken as
 // it is; otherwise the first executable regular file of that name in
 // $BREVOX_TOOL_DIR's folders, then $PATH's (kRootToolPath's as root). As
-// root, only a tool that passes TrustedRealPath.
+// root, only a tool that passes RootAloneMayChange.
 // Empty when there is none.
 std::string ResolveTool(const std::string& tool);
 

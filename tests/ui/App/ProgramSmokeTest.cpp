@@ -4,6 +4,7 @@
 // On an X server of its own of a laptop's size, at a scale of 1.5, its
 // window opens with its title row on the screen.
 #include "OtherUser.h"
+#include "PrivateMounts.h"
 #include "ProgramFixture.h"
 #include "TestEnv.h"
 #include "XConnection.h"
@@ -86,6 +87,43 @@ private:
     const testenv::FixtureEnv& m_env;
     QString m_program;
 };
+
+// Root's program copied into a fixture and a throw-away user whose home
+// lies there too; the fixture's folder is opened (0755) so both reach it.
+struct RootBesideAUser
+{
+    explicit RootBesideAUser(const char* prefix)
+        : run(env)
+    {
+        chmod(env.root().c_str(), 0755);
+        made = user.Create(prefix, env.root() + "/home/sudoer");
+    }
+    testenv::FixtureEnv env;
+    ProgramRun run;
+    testenv::OtherUser user;
+    bool made = false;
+};
+
+// Why root's program cannot run here beside a throw-away user, in a mount
+// namespace of its own; empty when it can.
+std::string WhyRootCannotRunInPrivateMounts()
+{
+    if (!testenv::OtherUser::Available()) {
+        return "needs root and useradd for a throw-away user";
+    }
+    return testenv::PrivateMountsAvailable() ? std::string() : "no mount namespace of the program's own";
+}
+
+// The arguments of unshare running script in a mount namespace of its own,
+// with empty folders at `emptied` (testenv::InPrivateMountsArguments).
+QStringList InPrivateMounts(const std::string& script, const std::vector<std::string>& emptied = {})
+{
+    QStringList arguments;
+    for (const std::string& argument : testenv::InPrivateMountsArguments(emptied, script)) {
+        arguments << QString::fromStdString(argument);
+    }
+    return arguments;
+}
 
 int Count(const QString& text, const QString& what)
 {
@@ -524,17 +562,14 @@ TEST(ProgramSmoke, RootStartsNothingFromABundleAnotherUserMayChange)
 // no other program on the machine shares.
 TEST(ProgramSmoke, RootKeepsItsLockOutOfTheUsersTemporaryFolders)
 {
-    if (!testenv::OtherUser::Available()) {
-        GTEST_SKIP() << "needs root and useradd for a throw-away user";
+    if (const std::string why = WhyRootCannotRunInPrivateMounts(); !why.empty()) {
+        GTEST_SKIP() << why;
     }
-    if (testenv::RunCommand("unshare -m --propagation private true 2>&1 && echo ok") != "ok\n") {
-        GTEST_SKIP() << "no mount namespace for a /tmp of the program's own";
-    }
-    testenv::FixtureEnv env;
-    ProgramRun run(env);
-    chmod(env.root().c_str(), 0755);
-    testenv::OtherUser user;
-    ASSERT_TRUE(user.Create("bxtmp", env.root() + "/home/sudoer"));
+    RootBesideAUser setting("bxtmp");
+    ASSERT_TRUE(setting.made);
+    const testenv::FixtureEnv& env = setting.env;
+    const ProgramRun& run = setting.run;
+    testenv::OtherUser& user = setting.user;
     const std::string home = user.home();
     ASSERT_EQ(user.Run({"/bin/mkdir", "-m", "0700", home + "/tmp", home + "/runtime"}, {"PATH=/usr/bin:/bin"}).status, 0);
 
@@ -573,9 +608,7 @@ TEST(ProgramSmoke, RootKeepsItsLockOutOfTheUsersTemporaryFolders)
     copies.setProcessEnvironment(environment);
     copies.setWorkingDirectory(QString::fromStdString(env.root()));
     copies.setProcessChannelMode(QProcess::SeparateChannels);
-    copies.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("--propagation"),
-                                             QStringLiteral("private"), QStringLiteral("/bin/sh"),
-                                             QStringLiteral("-c"), QString::fromStdString(script)});
+    copies.start(QStringLiteral("unshare"), InPrivateMounts(script));
     ASSERT_TRUE(copies.waitForFinished(3 * testwait::kHangMs));
     const std::string out = copies.readAllStandardOutput().toStdString();
     ASSERT_EQ(copies.exitCode(), 0) << out << copies.readAllStandardError().toStdString();
@@ -583,6 +616,63 @@ TEST(ProgramSmoke, RootKeepsItsLockOutOfTheUsersTemporaryFolders)
     EXPECT_NE(out.find("first: 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("/tmp/Ostrel-0 root 700\n"), std::string::npos) << out;
     EXPECT_NE(out.find("/tmp/runtime-root root 700\n"), std::string::npos) << "the toolkit's runtime folder\n" << out;
+    EXPECT_EQ(testenv::RunCommand("find '" + home + "' -uid 0"), "") << "root left its own files in the user's home";
+}
+
+// Run as root with the user's environment (`sudo -E`), where the user's
+// BREVOX_SYSROOT names a system tree in their home, BREVOX_TASK_SOCKET a
+// socket there and BREVOX_TASK_SERVER_UID the user: the program says on
+// its standard error that it obeys none of them, and keeps nothing of its
+// own in that tree (root's home is the password database's, not one below
+// the user's system root): nothing of root's is left in the user's home.
+// The program runs with a /root and a /run of its own (a private mount
+// namespace), so it changes neither of the machine's.
+TEST(ProgramSmoke, RootObeysNoVariableNamingWhatTheUserMayChange)
+{
+    if (const std::string why = WhyRootCannotRunInPrivateMounts(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    RootBesideAUser setting("bxvars");
+    ASSERT_TRUE(setting.made);
+    const testenv::FixtureEnv& env = setting.env;
+    const ProgramRun& run = setting.run;
+    testenv::OtherUser& user = setting.user;
+    const std::string home = user.home();
+    ASSERT_EQ(user.Run({"/bin/mkdir", "-p", home + "/sys/etc", home + "/.config", home + "/.local/state"},
+                       {"PATH=/usr/bin:/bin"})
+                  .status,
+              0);
+    const std::string errors = env.root() + "/errors.txt";
+    QProcessEnvironment environment = run.Environment();
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(home));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home + "/.config"));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(home + "/.local/state"));
+    environment.insert(QStringLiteral("BREVOX_SYSROOT"), QString::fromStdString(home + "/sys"));
+    environment.insert(QStringLiteral("BREVOX_TASK_SOCKET"), QString::fromStdString(home + "/task.sock"));
+    environment.insert(QStringLiteral("BREVOX_TASK_SERVER_UID"), QString::number(user.uid()));
+    environment.insert(QStringLiteral("OSTREL_TEST_PROGRAM"), run.Program());
+    environment.insert(QStringLiteral("OSTREL_TEST_LOG"),
+                       QString::fromStdString(testenv::ProgramLogDir(env) + "/Ostrel.log"));
+    environment.insert(QStringLiteral("OSTREL_TEST_ERRORS"), QString::fromStdString(errors));
+    const std::string script =
+        "\"$OSTREL_TEST_PROGRAM\" 2>\"$OSTREL_TEST_ERRORS\" & program=$!\n"
+        "tries=0\n"
+        "until grep -q 'main window shown' \"$OSTREL_TEST_LOG\" 2>/dev/null; do\n"
+        "  tries=$((tries + 1)); [ $tries -gt 600 ] && { kill $program; exit 92; }; sleep 0.1\n"
+        "done\n"
+        "kill -TERM $program; wait $program; echo \"program: $?\"\n";
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QStringLiteral("unshare"), InPrivateMounts(script, {"/root", "/run"}));
+    ASSERT_TRUE(program.waitForFinished(3 * testwait::kHangMs));
+    const std::string out = program.readAllStandardOutput().toStdString();
+    const std::string said = testenv::ReadFile(errors);
+    EXPECT_NE(out.find("program: 0\n"), std::string::npos) << out << said;
+    for (const char* name : {"BREVOX_SYSROOT", "BREVOX_TASK_SOCKET", "BREVOX_TASK_SERVER_UID"}) {
+        EXPECT_NE(said.find(std::string("Ostrel: running as root: ") + name + " is not obeyed: "), std::string::npos)
+            << said;
+    }
     EXPECT_EQ(testenv::RunCommand("find '" + home + "' -uid 0"), "") << "root left its own files in the user's home";
 }
 

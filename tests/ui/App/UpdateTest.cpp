@@ -1,6 +1,7 @@
 // The update check against a local HTTP server: the version rule, the
 // client's dispatch by type, the transfer rules, and the dialog's states.
 #include "LocalHttpServer.h"
+#include "PlainUser.h"
 #include "ProgramFixture.h"
 
 #include "AutoUpdate.h"
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -83,12 +85,60 @@ TEST(UpdateCheck, RepliesComeBackWithTheTypeTheirAddressNames)
     for (const auto& c : cases) {
         EXPECT_EQ(libAutoUpdate::TypeOfAddress(QLatin1String(c.url)), c.type) << c.url;
     }
-    qputenv(kEnvUpdateUrl, "https://updates.test/verinfo/");
+    // (A service of this machine on a port only root may take: the
+    // setting counts for root too.)
+    qputenv(kEnvUpdateUrl, "http://127.0.0.1:1/verinfo/");
     EXPECT_EQ(libAutoUpdate::QueryAddress(QStringLiteral("z124"), UPDATE_INFO_VER),
-              QStringLiteral("https://updates.test/verinfo/?pid=z124&type=ver"));
+              QStringLiteral("http://127.0.0.1:1/verinfo/?pid=z124&type=ver"));
     qunsetenv(kEnvUpdateUrl);
     EXPECT_TRUE(libAutoUpdate::ServiceAddress().startsWith(QStringLiteral("https://")));
     EXPECT_TRUE(libAutoUpdate::ServiceAddress().endsWith(QStringLiteral("/verinfo/")));
+}
+
+// Run as root, the update check asks only the product's service or one of
+// this machine that root alone answers for: what the service says is shown
+// as the program's update, with its download address. A service a user
+// runs here (or may start on a port nobody holds), and another host the
+// environment names, count for nothing: the product's own address is
+// asked.
+TEST(UpdateCheck, AsRootOnlyAServiceRootAloneAnswersForIsAsked)
+{
+    if (geteuid() != 0 || !testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd for a throw-away user";
+    }
+    LocalHttpServer roots;
+    std::unique_ptr<LocalHttpServer> users;
+    {
+        const testenv::AsPlainUser user;  // the socket is the user's
+        ASSERT_TRUE(user.Active());
+        users = std::make_unique<LocalHttpServer>();
+    }
+    ASSERT_TRUE(roots.IsListening());
+    ASSERT_TRUE(users->IsListening());
+    quint16 free = 0;
+    {
+        QTcpServer closed;  // a port any user may take, free a moment ago
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        free = closed.serverPort();
+    }
+    qunsetenv(kEnvUpdateUrl);
+    const QString product = libAutoUpdate::ServiceAddress();
+    const struct {
+        const char* what;
+        QString configured;
+        bool asked;
+    } cases[] = {
+        {"root's own service here", roots.ServiceUrl(), true},
+        {"a service here on a port only root may take", QStringLiteral("http://127.0.0.1:1/verinfo/"), true},
+        {"a user's service here", users->ServiceUrl(), false},
+        {"a port here nobody holds", QStringLiteral("http://127.0.0.1:%1/verinfo/").arg(free), false},
+        {"another host", QStringLiteral("https://updates.example/verinfo/"), false},
+    };
+    for (const auto& c : cases) {
+        qputenv(kEnvUpdateUrl, c.configured.toUtf8());
+        EXPECT_EQ(libAutoUpdate::ServiceAddress(), c.asked ? c.configured : product) << c.what;
+    }
+    qunsetenv(kEnvUpdateUrl);
 }
 
 TEST(UpdateCheck, ClientSignalsQueriesAndPlainAddresses)
@@ -470,17 +520,13 @@ TEST(UpdateDialog, AFailedCheckSaysSoAndWhy)
     }
 }
 
-// Without a network to the service (here: nothing listens where it is) the
-// dialog says the service could not be reached, with the system's words.
+// Without a network to the service (here: nothing listens where it is, on
+// a port of this machine only root may take, so the setting counts for
+// root too) the dialog says the service could not be reached, with the
+// system's words.
 TEST(UpdateDialog, AnUnreachableServiceSaysSo)
 {
-    quint16 port = 0;
-    {
-        QTcpServer closed;  // a port of this machine that was free a moment ago
-        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-        port = closed.serverPort();
-    }
-    qputenv(kEnvUpdateUrl, QStringLiteral("http://127.0.0.1:%1/verinfo/").arg(port).toUtf8());
+    qputenv(kEnvUpdateUrl, "http://127.0.0.1:1/verinfo/");
     HttpGet::SetDefaultDeadline(testwait::kHangMs);
     AutoUpdate dialog;
     dialog.show();

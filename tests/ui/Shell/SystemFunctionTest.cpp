@@ -5,6 +5,7 @@
 
 #include "LogCapture.h"
 #include "NamedProcess.h"
+#include "PlainUser.h"
 #include "ShellFixture.h"
 #include "Unreadable.h"
 #include "QtTestWait.h"
@@ -146,7 +147,10 @@ TEST(ProcessCheck, OnlyTheUsersOwnProcessesAreLookedAt)
 class ListeningSocket
 {
 public:
-    explicit ListeningSocket(const std::string& path)
+    // asAnotherUser: listening as a throw-away user where this test runs as
+    // root (any server of this test's user would be root's, which a root
+    // client rightly believes); as this test's user otherwise.
+    explicit ListeningSocket(const std::string& path, bool asAnotherUser = false)
         : m_path(path)
     {
         // The accepting end stays unread: a connection that is only made
@@ -156,7 +160,14 @@ public:
         address.sun_family = AF_UNIX;
         strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
         unlink(path.c_str());
-        if (bind(m_fd, reinterpret_cast<struct sockaddr*>(&address), sizeof address) != 0 || listen(m_fd, 4) != 0) {
+        uid_t uid = 65534;  // without a throw-away account: nobody's
+        gid_t gid = 65534;
+        const bool another = asAnotherUser && geteuid() == 0;
+        if (another) {
+            testenv::AsPlainUser::Ids(&uid, &gid);
+        }
+        if (bind(m_fd, reinterpret_cast<struct sockaddr*>(&address), sizeof address) != 0 ||
+            !(another ? testenv::ListenAsUser(m_fd, uid, gid, 4) : listen(m_fd, 4) == 0)) {
             close(m_fd);
             m_fd = -1;
         }
@@ -275,12 +286,13 @@ TEST_F(PrivilegedStart, ANameOrAServerOfAnotherUserProvesNothing)
         const char* what;
         std::vector<platform::ProcessInfo> processes;
         std::string listenAt;    // empty: nothing listens
-        long requiredUid;        // the user the server must run as
+        long requiredUid;        // the user the server must run as (root's client: root)
+        bool anotherListens;     // as root, a throw-away user listens
     } cases[] = {
-        {"a program of another user under the server's name", {named}, "", me},
-        {"a program of this user under the server's name", {mine}, "", me},
-        {"a server listening as another user than the one required", {}, platform::TaskSocketPath(), me + 1},
-        {"a server serving another socket", {named}, m_env.root() + "/other.sock", me},
+        {"a program of another user under the server's name", {named}, "", me, false},
+        {"a program of this user under the server's name", {mine}, "", me, false},
+        {"a server listening as another user than the one required", {}, platform::TaskSocketPath(), me + 1, true},
+        {"a server serving another socket", {named}, m_env.root() + "/other.sock", me, false},
     };
     for (const auto& c : cases) {
         m_processes = c.processes;
@@ -288,7 +300,7 @@ TEST_F(PrivilegedStart, ANameOrAServerOfAnotherUserProvesNothing)
         setenv("BREVOX_TASK_SERVER_UID", std::to_string(c.requiredUid).c_str(), 1);
         std::unique_ptr<ListeningSocket> server;
         if (!c.listenAt.empty()) {
-            server = std::make_unique<ListeningSocket>(c.listenAt);
+            server = std::make_unique<ListeningSocket>(c.listenAt, c.anotherListens);
             ASSERT_TRUE(server->ok()) << c.what;
         }
         EXPECT_FALSE(System()->TaskServerRuns()) << c.what;

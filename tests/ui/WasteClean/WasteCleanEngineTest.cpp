@@ -1284,7 +1284,9 @@ TEST_F(JunkEndToEnd, ATrashEntryWhoseFileLivesOnElsewhereCountsNothing)
 }
 
 // While the engine's client waits for a server that does not answer as the
-// required user (here a listener of the wrong user, seen by its connections),
+// required user (here a listener of the wrong user, seen by its connections:
+// a throw-away user's where the test runs as root, whose client believes
+// root alone, else a listener of this user while another is required),
 // Cancel ends the wait at once: the page goes home, nothing is scanned. With
 // the product's pauses (11 tries, 5 s apart) and longer, only a hang reaches
 // the deadline.
@@ -1300,7 +1302,10 @@ TEST_F(JunkEndToEnd, CancelWorksWhileTheClientWaitsForTheServer)
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(bind(listener, reinterpret_cast<struct sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(listener, 8), 0);
+    uid_t uid = 65534;  // without a throw-away account: nobody's
+    gid_t gid = 65534;
+    testenv::AsPlainUser::Ids(&uid, &gid);
+    ASSERT_TRUE(geteuid() == 0 ? testenv::ListenAsUser(listener, uid, gid, 8) : listen(listener, 8) == 0);
     std::atomic<int> connections{0};
     std::thread acceptor([&] {
         for (;;) {
