@@ -28,8 +28,9 @@
 # peers (default jdupes; fdupes too with "jdupes fdupes");
 # BREVOX_DEL_TREES=DIR keeps the built trees in DIR between runs (the
 # del-big tree holds 6.25 GB); BREVOX_DEL_ENGINE=PATH times another build's
-# brevox-bench-duplicates. bindfs is needed for del-fuse, and root or
-# FUSE rights to mount it.
+# brevox-bench-duplicates; BREVOX_DEL_BASELINE=PATH also times an older
+# build's ("before") in every round, the sides' order turning by one each
+# round. bindfs is needed for del-fuse, and root or FUSE rights to mount it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_paths "${1:-}"
@@ -112,7 +113,11 @@ with open(tree + ".digests", "w") as out:
 PY
 }
 
-run_engine() { env HOME="$WORK/home" BREVOX_WALK_THREADS="$(nproc)" "$ENGINE" "$1" --delete >/dev/null 2>"$WORK/out/engine.err"; }
+BASELINE="${BREVOX_DEL_BASELINE:-}"
+[[ -z "$BASELINE" || -x "$BASELINE" ]] || { echo "no baseline engine: $BASELINE" >&2; exit 2; }
+run_engine() {  # run_engine VIEW [ENGINE]
+  env HOME="$WORK/home" BREVOX_WALK_THREADS="$(nproc)" "${2:-$ENGINE}" "$1" --delete >/dev/null 2>"$WORK/out/engine.err"
+}
 run_peer() {  # run_peer TOOL VIEW
   case "$1" in
     jdupes) jdupes -r -d -N -q "$2" ;;
@@ -147,21 +152,33 @@ for shape in ${BREVOX_DEL_SHAPES:-del-small del-big del-fuse}; do
     view="$MOUNT"
   fi
   copies=$(wc -l <"$tree.copies")
-  for tool in engine "${TOOLS[@]}"; do eval "times_${tool}=()"; done
+  sides=(engine "${TOOLS[@]}")
+  [[ -n "$BASELINE" ]] && sides+=(before)
+  for tool in "${sides[@]}"; do eval "times_${tool}=()"; done
   ratios=()
+  before_ratios=()
   for ((p = 0; p < PAIRS; p++)); do
-    order=(engine "${TOOLS[@]}")
-    ((p % 2)) && order=("${TOOLS[@]}" engine)
+    if [[ -n "$BASELINE" ]]; then
+      order=()
+      for ((k = 0; k < ${#sides[@]}; k++)); do order+=("${sides[$(((k + p) % ${#sides[@]}))]}"); done
+    else
+      order=(engine "${TOOLS[@]}")
+      ((p % 2)) && order=("${TOOLS[@]}" engine)
+    fi
     declare -A pair=()
     for tool in "${order[@]}"; do
       if [[ "$tool" == engine ]]; then
         pair[$tool]=$(timed "$tree" "$view" engine run_engine "$view")
+      elif [[ "$tool" == before ]]; then
+        pair[$tool]=$(timed "$tree" "$view" before run_engine "$view" "$BASELINE")
       else
         pair[$tool]=$(timed "$tree" "$view" "$tool" run_peer "$tool" "$view")
       fi
       eval "times_${tool}+=(${pair[$tool]})"
     done
     ratios+=("$(awk -v e="${pair[engine]}" -v j="${pair[${TOOLS[0]}]}" 'BEGIN { printf "%.3f", e / j }')")
+    [[ -n "$BASELINE" ]] &&
+      before_ratios+=("$(awk -v e="${pair[before]}" -v j="${pair[${TOOLS[0]}]}" 'BEGIN { printf "%.3f", e / j }')")
     echo "$shape pair $((p + 1)): $(for t in "${order[@]}"; do printf '%s %s ms  ' "$t" "${pair[$t]}"; done)" >&2
     unset pair
   done
@@ -169,6 +186,8 @@ for shape in ${BREVOX_DEL_SHAPES:-del-small del-big del-fuse}; do
   line=$(printf '%-10s %6d copies  engine %s ms' "$shape" "$copies" "$(eval median "\${times_engine[@]}")")
   for tool in "${TOOLS[@]}"; do line+=$(printf '  %s %s ms' "$tool" "$(eval median "\${times_${tool}[@]}")"); done
   line+=$(printf '  engine/%s (median of the pairs) %s' "${TOOLS[0]}" "$(median "${ratios[@]}")")
+  [[ -n "$BASELINE" ]] && line+=$(printf '  before %s ms, before/%s %s' "$(median "${times_before[@]}")" \
+    "${TOOLS[0]}" "$(median "${before_ratios[@]}")")
   lines+=("$line")
 done
 

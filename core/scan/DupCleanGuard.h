@@ -24,8 +24,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <platform/PosixHandles.h>
-
 #include "BrevoxCore/ScanRecords.h"
 
 // A length the scan's report does not give (a group handed over from
@@ -36,7 +34,8 @@ inline constexpr long long kDupLengthUnknown = -1;
 // What a duplicate scan's walk saw of a member, before the scan read its
 // bytes: a member that still shows all of it, on a file system whose
 // change times the kernel keeps (fs_magic::InodesNameOneFile), has not been
-// written since, and its bytes need not be read again (DupMemberAsScanned).
+// written since, and its bytes need not be read again (DupMemberAsScanned,
+// DupDelete.h).
 struct DupMemberIdentity {
   dev_t dev = 0;
   ino_t ino = 0;
@@ -60,15 +59,6 @@ struct DupReportedGroup {
   // epoch): every walk's look came later.
   int64_t scanStartNs = 0;
 };
-
-// Whether the open member fd (its status st) is still the file the walk
-// saw as member `index` of the group, untouched since: the same device,
-// inode, length, modification and change times, on a file system whose
-// change times the kernel keeps (a user cannot set one), changed last well
-// before the scan began (a change in the same tick of the kernel's clock as
-// a later one shows the same time; a file system that keeps whole seconds
-// shows them without nanoseconds). False whenever it cannot tell.
-bool DupMemberAsScanned(const DupReportedGroup& group, size_t index, int fd, const struct stat& st);
 
 // The group that another process's duplicate scan reported, rebuilt from
 // that scan's items of one group (the kept file, role 0, and its copies,
@@ -102,49 +92,3 @@ class CDupKeptFiles {
   // Member path (a view of the group's own text) -> its group.
   std::unordered_map<std::string_view, std::shared_ptr<const DupReportedGroup>> m_files;
 };
-
-// How a duplicate item is checked before it is deleted.
-struct DupCleanCheck {
-  long long length = 0;  // bytes the item must still have; kDupLengthUnknown: not looked at
-  // The item's group as this process holds it; null checks the item's own
-  // content alone (CDuplicateFile::Clean never does: it refuses an item
-  // without a group).
-  const DupReportedGroup* group = nullptr;
-  // False for a file the user chose to delete with every other copy of its
-  // content: no other member has to stay for it.
-  bool needsAnotherCopy = true;
-};
-
-// Re-reads the duplicate item's file (never through a link) and confirms it
-// still is what the scan reported: a regular file of check.length bytes
-// whose MD5 is data.strId (not read again while it is untouched since the
-// scan's walk, DupMemberAsScanned). With a group (and needsAnotherCopy), also
-// confirms that another member of the group, not the item's own file (its
-// device and inode), is still there with exactly the same bytes right now:
-// a member deleted earlier in this pass is gone, so the last copy never
-// goes; two members both untouched since the walk hold the bytes the scan
-// compared, unread. Members, and the item itself, are opened without following a link
-// anywhere below the folder the scan searched and without crossing into
-// another mount, and count only while they are the acting user's own
-// files. On success *verified holds the status of the file that was read,
-// so the caller can make sure the same file is still at the path when it
-// deletes it, and *keptCopy (when given) the path of the other member that
-// holds the same bytes (empty when no other copy had to be there). A file
-// system that shows one file under two names with two inode numbers (a
-// link that sshfs follows, two spellings of a name on a stick that ignores
-// case) makes that member the item itself: the caller shows otherwise
-// before it deletes (DupMoveAside.h). Logs why it refuses.
-bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, struct stat* verified,
-                         std::string* keptCopy = nullptr);
-
-// Opens a member of a group for reading as VerifyDuplicateItem does: a
-// regular file of the acting user's, reached from root (the folder the scan
-// searched) without a link and without crossing into another mount, never
-// blocking on a FIFO. Invalid when it cannot be.
-UniqueFd OpenDuplicateMember(const std::string& path, const std::string& root, struct stat* st);
-
-// Opens the folder of a member (root itself, or a folder below it) as
-// OpenDuplicateMember reaches members: without a link below root, without
-// crossing into another mount, in one call where the kernel can. Invalid,
-// with errno, when it cannot be.
-UniqueFd OpenDuplicateFolder(const std::string& folder, const std::string& root);

@@ -26,9 +26,9 @@ namespace {
 // Bytes of read buffers all workers together hold at most: the blocks of
 // their side-by-side steps and the chunks of their digest lanes.
 constexpr size_t kReadBudget = 64u << 20;
-// One worker's other read buffers: its digest lanes (kDupMd5Lanes chunks
-// of 64 KiB) and the slots of its digest feeder (CDupMd5Feeder::kSlots
-// blocks of 256 KiB at most), rounded up.
+// One worker's other read buffers: its digest thread's lanes (kDupMd5Lanes
+// chunks of 64 KiB) and the slots of its digest feeder
+// (CDupMd5Feeder::kSlots blocks of 256 KiB at most), rounded up.
 constexpr size_t kLaneBuffers = 2u << 20;
 // The side-by-side step of one worker never needs more than this (its
 // blocks are at most 256 KiB, and fewer files share a step when they are
@@ -172,7 +172,8 @@ EDupGrouping CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
   auto worker = [&]() noexcept {
     bool finished = false;
     try {
-      CDupRunComparer comparer(m_files, m_isCancelled, m_hash, stepBudget, m_stageHook, m_groupHook);
+      CDupRunComparer comparer(m_files, m_isCancelled, m_hash, stepBudget, m_stageHook, m_groupHook,
+                               m_digestWhileComparingFrom);
       finished = true;
       std::vector<uint32_t> files;
       while (finished && !stopped.load()) {
@@ -186,7 +187,7 @@ EDupGrouping CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
         files.assign(order.begin() + static_cast<long>(run.begin), order.begin() + static_cast<long>(run.end));
         finished = comparer.GroupSizeRun(run.size, files, &found[byWork[k]]);
       }
-      finished = finished && !stopped.load() && comparer.DigestPending();
+      finished = finished && !stopped.load() && comparer.FinishDigests();
     } catch (const std::exception& e) {
       ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] grouping failed: %s", e.what());
       failed.store(true);

@@ -13,13 +13,17 @@
 //   4. what remains is read side by side, block by block, comparing the
 //      bytes: a candidate leaves as soon as its content differs, and each
 //      surviving set is exactly a set of identical files, each file read once;
-//   5. the MD5 of each group, its key: for files of kDigestWhileComparingFrom
-//      bytes and more, computed from the blocks of step 4 as they are
+//   5. the MD5 of each group, its key, and of no file that is in none: for
+//      files of kDigestWhileComparingFrom bytes and more (a pair of
+//      multi-gigabyte files, which the page cache may not hold until the
+//      comparison ends), computed from the blocks of step 4 as they are
 //      compared, so that no member of a large group is read twice; for
-//      smaller files (read again from the page cache just filled, through
-//      the descriptor the comparison opened), computed for many groups at
-//      once (see DupMd5Lanes.h), which is several times faster than one
-//      digest after another.
+//      smaller files, once the comparison has found the group (read again
+//      from the page cache just filled, through the descriptor the
+//      comparison opened), for many groups at once (see DupMd5Lanes.h),
+//      which is several times faster than one digest after another. A file
+//      whose bytes differ from every other candidate's is compared and
+//      never digested.
 // Runs on the calling (scanning) thread, which starts worker threads for
 // the length of Run and joins them before it returns: the runs of one size
 // are shared out among the workers, each of which compares its runs and
@@ -89,8 +93,9 @@ unsigned DupWorkerThreads(const std::string& root);
 class CDupContentGrouper {
  public:
   // Size in bytes from which a group's MD5 is computed while its members
-  // are compared (step 5).
-  static constexpr off_t kDigestWhileComparingFrom = 8 << 20;
+  // are compared (step 5): files so large that a few of them fill the
+  // memory a desktop keeps for its page cache.
+  static constexpr off_t kDigestWhileComparingFrom = off_t{128} << 20;
 
   // threads: workers to use, 0 for one per usable CPU within DupWorkerCap;
   // 1 groups on the calling thread alone. isCancelled is called from every
@@ -114,6 +119,9 @@ class CDupContentGrouper {
   // by then (a group of more files than a worker holds open at once) is not
   // among its members.
   void SetGroupHook(DupGroupHook hook) { m_groupHook = std::move(hook); }
+  // For tests: the size from which groups are digested while compared
+  // (kDigestWhileComparingFrom).
+  void SetDigestWhileComparingFrom(off_t bytes) { m_digestWhileComparingFrom = bytes; }
 
  private:
   const CDupFileTable& m_files;
@@ -122,6 +130,7 @@ class CDupContentGrouper {
   unsigned m_threads;
   std::function<void(EDupStage)> m_stageHook;
   DupGroupHook m_groupHook;
+  off_t m_digestWhileComparingFrom = kDigestWhileComparingFrom;
 };
 
 // Opens file `index` of the table when it still is the file the walk met

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <system_error>
 
 #include "ZxLib.h"
 #include "scan/DupMd5Feeder.h"
@@ -39,15 +40,15 @@ struct CDupRunComparer::Candidate {
 CDupRunComparer::CDupRunComparer(const CDupFileTable& files, const std::function<bool()>& isCancelled,
                                  DupBlockHash hash, size_t stepBudget,
                                  const std::function<void(EDupStage)>& stageHook,
-                                 const DupGroupHook& groupHook)
+                                 const DupGroupHook& groupHook, off_t digestWhileComparingFrom)
     : m_files(files),
       m_isCancelled(isCancelled),
       m_hash(hash),
       m_stepBudget(stepBudget),
       m_stageHook(stageHook),
-      m_groupHook(groupHook) {}
+      m_groupHook(groupHook),
+      m_digestWhileComparingFrom(digestWhileComparingFrom) {}
 
-CDupRunComparer::~CDupRunComparer() = default;
 
 // Memory for one side-by-side step: at most the step budget over all files.
 size_t CDupRunComparer::BlockSizeFor(size_t files, off_t size) const {
@@ -178,7 +179,7 @@ bool CDupRunComparer::Lockstep(const Set& set, off_t size, std::vector<Identical
     Set set;
     MD5_CTX* md5;
   };
-  const bool digest = size >= CDupContentGrouper::kDigestWhileComparingFrom;
+  const bool digest = size >= m_digestWhileComparingFrom;
   const size_t block = BlockSizeFor(set.size(), size);
   unsigned char* buffer = Buffer(block * set.size());
   // The parts' digests, in place while the feeder updates them (it must go
@@ -319,38 +320,83 @@ bool CDupRunComparer::Emit(const Set& reps, const std::string& digest, std::vect
   std::sort(group.members.begin(), group.members.end());
   groups->push_back(std::move(group));
   if (!digest.empty()) return true;
-  m_pending.push_back(PendingDigest{groups, groups->size() - 1, m_runSize, std::move(fd)});
-  return m_pending.size() < kDupMd5Lanes || DigestPending();
+  // While a batch is digested, the groups waiting after it keep no more
+  // descriptors than the lanes leave: a group past that is opened by its
+  // path again when its turn comes.
+  if (m_inFlightCount + m_pending.size() >= kDupMd5Lanes) fd.reset();
+  const DupGroup& added = groups->back();
+  m_pending.push_back(PendingDigest{groups, groups->size() - 1, m_runSize, std::move(fd), added.members, {}});
+  m_pendingBytes += m_runSize;
+  return (m_pending.size() < kDupMd5Lanes && m_pendingBytes < kPendingBytes) || DigestPending();
 }
 
-// The MD5 of one member of every waiting group, kDupMd5Lanes groups at a
-// time. A group none of whose members can be read any more keeps an empty
-// digest (the grouper leaves it out).
+CDupRunComparer::~CDupRunComparer() {
+  if (m_digester.joinable()) m_digester.join();
+}
+
+// Hands the waiting groups to a thread of their own, once the batch before
+// them is digested: the worker compares its next runs meanwhile.
 bool CDupRunComparer::DigestPending() {
+  if (!CollectDigests()) return false;
   if (m_pending.empty()) return true;
   if (m_stageHook) m_stageHook(EDupStage::kDigest);
+  m_inFlight.swap(m_pending);
+  m_pending.clear();
+  m_inFlightCount = m_inFlight.size();
+  const bool alone = m_pendingBytes >= kDigestAloneFrom;
+  m_pendingBytes = 0;
+  if (alone) {
+    try {
+      m_digester = std::thread([this] { m_inFlightFinished = DigestBatch(m_inFlight); });
+      return true;
+    } catch (const std::system_error&) {
+      // No thread to be had: the same digests, on this one.
+    }
+  }
+  // Small files: digested here, a thread would cost more than their bytes.
+  m_inFlightFinished = DigestBatch(m_inFlight);
+  return CollectDigests();
+}
+
+bool CDupRunComparer::FinishDigests() { return DigestPending() && CollectDigests(); }
+
+// Waits for the batch in flight and gives each of its groups its digest. A
+// group none of whose members could be read keeps an empty one (the grouper
+// leaves it out). False when the batch was cancelled.
+bool CDupRunComparer::CollectDigests() {
+  if (m_digester.joinable()) m_digester.join();
+  for (const PendingDigest& p : m_inFlight) {
+    DupGroup& group = (*p.groups)[p.index];
+    group.digest = p.digest;
+    if (p.digest.empty() && m_inFlightFinished)  // every member unreadable, or changed while read
+      ZXLOG_INFO("[SCANTYPE:kDuplicateFile] path:%s MD5Encode fail.", m_files.Path(group.members.front()).c_str());
+  }
+  m_inFlight.clear();
+  m_inFlightCount = 0;
+  const bool finished = m_inFlightFinished;
+  m_inFlightFinished = true;
+  return finished;
+}
+
+// The MD5 of one member of every group of batch, kDupMd5Lanes groups at a
+// time, into each one's digest (empty when none could be read). On the
+// digest thread: it reads only the batch, the file table and the cancel
+// test. False when cancelled.
+bool CDupRunComparer::DigestBatch(std::vector<PendingDigest>& batch) const {
   DupMd5Callbacks callbacks;
   callbacks.open = [&](size_t job, uint64_t* length) {
-    PendingDigest& p = m_pending[job];
+    PendingDigest& p = batch[job];
     *length = static_cast<uint64_t>(p.size);
     if (p.fd.valid()) return std::move(p.fd);
-    for (uint32_t member : (*p.groups)[p.index].members) {
+    for (uint32_t member : p.members) {
       UniqueFd fd = DupOpenWalked(m_files, member, p.size);
       if (fd.valid()) return fd;
     }
     return UniqueFd();
   };
-  callbacks.done = [&](size_t job, const std::string& digest) {
-    const PendingDigest& p = m_pending[job];
-    DupGroup& group = (*p.groups)[p.index];
-    group.digest = digest;
-    if (digest.empty())  // every member unreadable, or changed while read
-      ZXLOG_INFO("[SCANTYPE:kDuplicateFile] path:%s MD5Encode fail.", m_files.Path(group.members.front()).c_str());
-  };
+  callbacks.done = [&](size_t job, const std::string& digest) { batch[job].digest = digest; };
   callbacks.cancelled = m_isCancelled;
-  const bool finished = DupMd5Files(m_pending.size(), callbacks);
-  m_pending.clear();
-  return finished;
+  return DupMd5Files(batch.size(), callbacks);
 }
 
 unsigned char* CDupRunComparer::Buffer(size_t bytes) {

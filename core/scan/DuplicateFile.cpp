@@ -19,6 +19,7 @@
 #include "ZxLib.h"
 #include "scan/DupAsideRecord.h"
 #include "scan/DupCleanGuard.h"
+#include "scan/DupDelete.h"
 #include "scan/DupMoveAside.h"
 #include "scan/DupWalkScope.h"
 #include "scan/LargeFileCleanCheck.h"
@@ -176,6 +177,7 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   const unsigned threads = m_groupingThreads ? m_groupingThreads : DupWorkerThreads(folder);
   CDupContentGrouper grouper(m_files, [this] { return IsCancle(); }, m_blockHash, threads);
   if (m_stageHook) grouper.SetStageHook(m_stageHook);
+  grouper.SetDigestWhileComparingFrom(m_digestWhileComparingFrom);
   m_memberChecks.assign(m_files.Size(), 0);
   grouper.SetGroupHook([this](const std::vector<DupOpenMember>& members) { CheckGroup(members); });
   const EDupGrouping grouping = grouper.Run(&groups);
@@ -350,7 +352,6 @@ CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& h
     return CLEAN_RESULT_WRONG_ITEM;
   }
   const std::string& path = data->strPath;
-  struct stat st;
   if (const CleanTarget target = CheckCleanTarget(path); !target.IsRegularFile()) return target.refusal;
   // A file a running program holds is no copy to delete: what the program
   // writes next (the rows in a database's log) exists nowhere else.
@@ -377,17 +378,11 @@ CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& h
   check.length = group->length;
   check.group = group.get();
   check.needsAnotherCopy = !how.WholeGroupConfirmed();
-  struct stat verified;
-  std::string keptCopy;
-  if (!VerifyDuplicateItem(*data, check, &verified, &keptCopy)) return CLEAN_RESULT_CHANGED;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != verified.st_dev ||
-      st.st_ino != verified.st_ino) {
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
-    return CLEAN_RESULT_CHANGED;
-  }
+  DupProof proof;
+  if (const CleanResult checked = VerifyDuplicateItem(*data, check, &proof); !checked.Succeeded()) return checked;
   // Outside a run, each clean puts back first what an earlier one left aside.
   if (!m_run) PutBackCopiesMovedAside();
-  return DeleteCopyKeepingAnother(path, verified, keptCopy, group->root, m_run.get());
+  return DeleteCopyKeepingAnother(std::move(proof), m_run.get());
 }
 
 void CDuplicateFile::BeginCleanRun(const std::vector<std::string>& paths) {

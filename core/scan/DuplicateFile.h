@@ -51,13 +51,15 @@ class CDuplicateFile : public CFileScanner {
   // reported it, none was handed over); CLEAN_RESULT_CHANGED when the file
   // no longer matches the scan or no other member of its group holds its
   // bytes any more; CLEAN_RESULT_SAME_FILE_AS_KEPT when that other member
-  // proved to be the copy itself under another name (DupMoveAside.h); else
-  // the errno value of the failed deletion, or of the step that kept the
-  // other member from being checked. With how.group kWholeGroupConfirmed
+  // proved to be the copy itself under another name; CLEAN_RESULT_WAITS_ASIDE
+  // when the copy could be neither deleted nor moved back; else the errno
+  // value of the step that failed: the file or the member that could hold
+  // its bytes could not be opened or read, the move could not be recorded,
+  // the copy could not be moved aside or deleted (DupDelete.h). With how.group kWholeGroupConfirmed
   // (the user chose to delete the whole group) no other member need hold
   // the bytes. how.as is not used: this scanner always cleans in-process.
   CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
-  // The moves aside a run's copies need are recorded in batches
+  // The moves aside of a run's copies are recorded in batches
   // (CDupAsideRun); what earlier cleans left aside is put back once, here,
   // instead of at every copy's clean.
   void BeginCleanRun(const std::vector<std::string>& paths) override;
@@ -91,6 +93,8 @@ class CDuplicateFile : public CFileScanner {
   // For tests: see CDupContentGrouper::SetStageHook (a hook that throws
   // fails the grouping).
   void SetGroupingStageHook(std::function<void(EDupStage)> hook) { m_stageHook = std::move(hook); }
+  // For tests: see CDupContentGrouper::SetDigestWhileComparingFrom.
+  void SetDigestWhileComparingFrom(off_t bytes) { m_digestWhileComparingFrom = bytes; }
 
  private:
   // What the grouping learnt of a member through its open descriptor
@@ -123,6 +127,7 @@ class CDuplicateFile : public CFileScanner {
   DupBlockHash m_blockHash = DupXxh3Hash;
   unsigned m_groupingThreads = 0;
   std::function<void(EDupStage)> m_stageHook;
+  off_t m_digestWhileComparingFrom = CDupContentGrouper::kDigestWhileComparingFrom;
   std::string m_root;      // the folder being searched, normalised
   int64_t m_scanStartNs = 0;  // when this scan began, by the system's clock (DupReportedGroup)
   bool m_bFailed = false;  // this scan could not be completed

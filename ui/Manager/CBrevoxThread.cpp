@@ -246,7 +246,7 @@ void CBrevoxThread::Pause(std::unique_lock<std::mutex>& lock, int milliseconds)
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    m_wake.wait_until(lock, deadline, [this] { return m_bStop.load() || m_bQuit; });
+    m_wake.wait_until(lock, deadline, [this] { return m_bStop.load() || m_bQuit || m_bHold; });
 }
 
 CleanOutcome CBrevoxThread::CleanOne(Task& task)
@@ -393,17 +393,24 @@ void CBrevoxThread::run()
             m_bHold = m_bHold && !m_bStop.load() && !m_bQuit;
             continue;
         }
+        if (!m_queue.front().paced) {
+            // The next item waits out its pause still queued: a hold or a
+            // stop that comes meanwhile finds it not yet in hand, so it is
+            // held, or dropped, with the rest of the queue.
+            Task& next = m_queue.front();
+            next.paced = true;
+            if (next.request != m_nBudgetRequest) {
+                m_nBudgetRequest = next.request;
+                m_nBudgetLeftMs = m_nRequestBudgetMs;
+            }
+            const int pause = std::min(next.type == FIRST_SCAN_JUNK ? m_nJunkPauseMs : m_nOtherPauseMs, m_nBudgetLeftMs);
+            m_nBudgetLeftMs -= pause;
+            Pause(lock, pause);
+            continue;
+        }
         Task task = std::move(m_queue.front());
         m_queue.pop_front();
         m_nEndType = task.type;
-        if (task.request != m_nBudgetRequest) {
-            m_nBudgetRequest = task.request;
-            m_nBudgetLeftMs = m_nRequestBudgetMs;
-        }
-        const int pause = std::min(task.type == FIRST_SCAN_JUNK ? m_nJunkPauseMs : m_nOtherPauseMs, m_nBudgetLeftMs);
-        m_nBudgetLeftMs -= pause;
-        // The item in hand is cleaned even when a stop comes during the pause.
-        Pause(lock, pause);
         lock.unlock();
         EnterRun(task);
         const CleanOutcome why = CleanOne(task);

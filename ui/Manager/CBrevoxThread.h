@@ -62,7 +62,10 @@ Q_DECLARE_METATYPE(CleanOutcome)
 //
 // Pacing. Before each item the worker pauses 20 ms (junk) or 200 ms (other
 // types) so the views can follow, but one request spends at most 2 s in
-// pauses in total (SetPacing changes all three).
+// pauses in total (SetPacing changes all three). The item waits out its
+// pause still queued: a hold or a stop cuts the pause short and finds it
+// the next item, not one in hand, so nothing more is cleaned behind a
+// question, and a stop drops it.
 //
 // Made on the interface thread, whose objects it serves; its thread starts
 // in the constructor.
@@ -105,8 +108,8 @@ public:
     static constexpr int kOtherPauseMs = 200;
     static constexpr int kRequestBudgetMs = 2000;
     void SetPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs);
-    // Called (on the worker thread) with each pause instead of pausing; null
-    // pauses again. For tests.
+    // Called (on the worker thread, the next item still queued) with each
+    // pause instead of pausing; null pauses again. For tests.
     void SetPauseHook(std::function<void(int milliseconds)> hook);
     // True while a request's end has not been emitted yet.
     bool IsCleaning() const;
@@ -154,6 +157,9 @@ private:
         // The file-system identity of the thread that asked for it.
         uid_t uid = 0;
         gid_t gid = 0;
+        // Its pause before it is taken was waited out (or cut short by a
+        // hold or a stop, which found it still queued).
+        bool paced = false;
     };
     // What the worker hands to the interface thread.
     struct Outcome {

@@ -17,6 +17,7 @@
 #include "HoldingProcess.h"
 #include "TestEnv.h"
 #include "scan/DupCleanGuard.h"
+#include "scan/DupDelete.h"
 #include "scan/DuplicateFile.h"
 #include "scan/LargeFileCleanCheck.h"
 
@@ -199,10 +200,10 @@ TEST_F(DupCleanTest, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
   // The copy swapped for a FIFO after the clean checked its path.
   ASSERT_EQ(::unlink(copy.c_str()), 0);
   ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0);
-  struct stat verified;
+  DupProof proof;
   DupCleanCheck ownContent;
   ownContent.length = group[1].data.llSize;
-  EXPECT_FALSE(VerifyDuplicateItem(group[1].data, ownContent, &verified));
+  EXPECT_EQ(VerifyDuplicateItem(group[1].data, ownContent, &proof), CLEAN_RESULT_CHANGED);
   struct stat st;
   ASSERT_EQ(::lstat(copy.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -25,12 +25,15 @@ uint64_t CollidingHash(const void*, size_t) { return 42; }
 class DupGroupingTest : public ::testing::Test {
  protected:
   std::string R(const std::string& rel) { return m_dir.path() + "/" + rel; }
-  std::vector<ReportedGroup> Scan(DupBlockHash hash = nullptr) {
+  // digestWhileComparingFrom: 0 for the scan's own size (step 5 of
+  // DupContentGrouper.h).
+  std::vector<ReportedGroup> Scan(DupBlockHash hash = nullptr, off_t digestWhileComparingFrom = 0) {
     HookedCallback cb;
     CDuplicateFile scanner;
     scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
     scanner.SetCallback(&cb);
     if (hash) scanner.SetBlockHash(hash);
+    if (digestWhileComparingFrom) scanner.SetDigestWhileComparingFrom(digestWhileComparingFrom);
     scanner.Scan(false, m_dir.path());
     EXPECT_EQ(cb.contractViolation(), "");
     return GroupsOf(cb);
@@ -203,25 +206,39 @@ GroupSet ParseFdupes(const std::string& text) {
   return out;
 }
 
-// Large files get their group key from the very blocks that are compared:
-// no member is read a second time for its digest, and the key is the MD5
-// of the content, also for the pieces of a set that splits late.
-TEST_F(DupGroupingTest, LargeGroupsAreDigestedWhileCompared) {
-  const size_t size = static_cast<size_t>(CDupContentGrouper::kDigestWhileComparingFrom) + 4097;
-  const std::string a = Bytes(size, 1);
+// A group's key is the MD5 of its content, also for the pieces of a set
+// that splits late, and is made once per group: the largest files (here
+// shrunk to a few megabytes) from the very blocks that are compared, so no
+// member is read a second time; smaller ones once the comparison has found
+// the group, from one member read again. A file whose bytes differ from
+// every other's is compared and never digested.
+TEST_F(DupGroupingTest, EachGroupIsDigestedOnce) {
+  constexpr size_t kSize = (size_t{3} << 20) + 4097;
+  struct Case {
+    const char* name;
+    off_t digestWhileComparingFrom;
+    long long readAgain;  // bytes read besides each file's once, at most
+  } cases[] = {
+      {"digested while compared", off_t{1} << 20, 1 << 20},
+      {"digested once grouped", 0, 2 * kSize + (1 << 20)},
+  };
+  const std::string a = Bytes(kSize, 1);
   std::string b = a;
-  b[size - size / 3] = static_cast<char>(b[size - size / 3] ^ 1);  // same head and tail, differs late
+  b[kSize - kSize / 3] = static_cast<char>(b[kSize - kSize / 3] ^ 1);  // same head and tail, differs late
   for (const char* name : {"a1", "sub/a2", "sub/deep/a3"}) testenv::WriteFile(R(name), a);
   for (const char* name : {"b1", "sub/b2"}) testenv::WriteFile(R(name), b);
-  testenv::WriteFile(R("c-alone"), Bytes(size, 2));
-  const long long before = BytesRead();
-  const std::vector<ReportedGroup> groups = Scan();
-  const long long read = BytesRead() - before;
-  EXPECT_EQ(PathSets(groups), (GroupSet{{R("a1"), R("sub/a2"), R("sub/deep/a3")}, {R("b1"), R("sub/b2")}}));
-  for (const ReportedGroup& g : groups) EXPECT_EQ(g.id, Md5Of(g.items.front().data.strPath)) << g.items.front().data.strPath;
-  // The five members once each, and the edge blocks of the sixth file; a
-  // second reading of one member per group would add 2 x size.
-  EXPECT_LT(read, static_cast<long long>(5 * size + (1 << 20))) << read << " bytes read";
+  testenv::WriteFile(R("c-alone"), Bytes(kSize, 2));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const long long before = BytesRead();
+    const std::vector<ReportedGroup> groups = Scan(nullptr, c.digestWhileComparingFrom);
+    const long long read = BytesRead() - before;
+    EXPECT_EQ(PathSets(groups), (GroupSet{{R("a1"), R("sub/a2"), R("sub/deep/a3")}, {R("b1"), R("sub/b2")}}));
+    for (const ReportedGroup& g : groups)
+      EXPECT_EQ(g.id, Md5Of(g.items.front().data.strPath)) << g.items.front().data.strPath;
+    // The five members once each, and the edge blocks of the sixth file.
+    EXPECT_LT(read, static_cast<long long>(5 * kSize) + c.readAgain) << read << " bytes read";
+  }
 }
 
 TEST_F(DupGroupingTest, GroupsEqualHashingEverythingAndFdupes) {

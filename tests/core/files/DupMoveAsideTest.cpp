@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +27,9 @@
 #include "AsideRecordText.h"
 #include "BrevoxCore/ScanInterfaces.h"
 #include "FilesFixture.h"
+#include "LoopFs.h"
 #include "ProbeKilledAtStep.h"
+#include "RenameAtOpen.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
 #include "TestWait.h"
@@ -96,6 +100,43 @@ class DupMoveAsideTest : public ::testing::Test {
     cleaner.EndCleanRun();
     return results;
   }
+  // Deletes the items a scan reported in one clean run, as the clean worker
+  // does; their results, in order.
+  static std::vector<int> CleanItems(const std::vector<RecordedEvent>& items) {
+    CDuplicateFile cleaner;
+    std::vector<std::string> paths;
+    for (const RecordedEvent& item : items) paths.push_back(item.data.strPath);
+    cleaner.BeginCleanRun(paths);
+    std::vector<int> results;
+    for (const RecordedEvent& item : items) {
+      ST_ItemInfo info = item.item;
+      ST_BaseData data = item.data;
+      info.pData = &data;
+      results.push_back(cleaner.Clean(info, CleanOptions::AsUser()).Code());
+    }
+    cleaner.EndCleanRun();
+    return results;
+  }
+  // Waits until every file below folder changed last well before now (a
+  // clean then trusts what a scan's walk saw of an untouched file).
+  static bool SettledBeforeNow(const std::string& folder) {
+    struct timespec newest = {0, 0};
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      struct stat st;
+      if (!error && ::lstat(it->path().c_str(), &st) == 0 &&
+          (st.st_ctim.tv_sec > newest.tv_sec ||
+           (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec)))
+        newest = st.st_ctim;
+    }
+    return testwait::PollUntil([&] {
+      struct timespec now;
+      ::clock_gettime(CLOCK_REALTIME, &now);
+      return (now.tv_sec - newest.tv_sec) * 1000000000LL + (now.tv_nsec - newest.tv_nsec) >
+             (newest.tv_nsec == 0 ? 3000000000LL : 200000000LL);
+    });
+  }
   // Scans the folder in this process, as the page does.
   std::vector<ReportedGroup> ScanGroups(const std::string& folder) {
     HookedCallback cb;
@@ -146,24 +187,69 @@ class DupMoveAsideTest : public ::testing::Test {
                                         out);
   }
 
-  // A folder of the home seen through bindfs (FUSE), whose device and
-  // inode numbers prove nothing, so that a clean there moves each copy
-  // aside; its files lie in a folder of the fixture's own. Empty, with why,
-  // where FUSE cannot run. The mount ends before the fixture's tree goes.
-  std::string FuseFolder(std::string* why) {
-    const std::string source = m_env.root() + "/fuse-source", target = m_env.home() + "/Fuse";
-    testenv::MakeDirs(source);
-    testenv::MakeDirs(target);
-    m_fuse.emplace(testmount::ScopedMount::BindFs(source, target));
-    if (!m_fuse->ok()) {
-      *why = m_fuse->error();
-      return {};
+  // The disks a delete meets: local ones whose inode numbers and change
+  // times the kernel keeps (ext4 on a loop device, tmpfs), and a FUSE view
+  // (bindfs) where neither proves anything.
+  enum class Disk { kExt4, kTmpfs, kBindfs };
+  static const char* DiskName(Disk disk) {
+    switch (disk) {
+      case Disk::kExt4: return "ext4";
+      case Disk::kTmpfs: return "tmpfs";
+      case Disk::kBindfs: return "bindfs";
     }
-    return target;
+    return "";
   }
+  // An empty folder of the home on such a disk (mounted afresh; a bindfs
+  // view shows a folder of the fixture's own). Empty, with why, where this
+  // machine cannot mount one. Every mount ends before the fixture's tree
+  // goes, or at Unmount.
+  std::string DiskFolder(Disk disk, std::string* why) {
+    const std::string folder = m_env.home() + "/" + DiskName(disk);
+    testenv::MakeDirs(folder);
+    if (disk == Disk::kExt4) {
+      m_loop = std::make_unique<testenv::LoopFs>(m_env.root() + "/ext4.img", folder,
+                                                 testenv::LoopFs::Kind{"mkfs.ext4", "e2fsprogs", "-q -F", ""});
+      *why = m_loop->error();
+      return m_loop->ok() ? folder : std::string();
+    }
+    if (disk == Disk::kTmpfs) {
+      m_mounts.emplace_back(testmount::ScopedMount::Tmpfs(folder, "size=64m"));
+    } else {
+      const std::string source = m_env.root() + "/bindfs-source";
+      testenv::RemoveTree(source);
+      testenv::MakeDirs(source);
+      m_mounts.emplace_back(testmount::ScopedMount::BindFs(source, folder));
+    }
+    *why = m_mounts.back().error();
+    return m_mounts.back().ok() ? folder : std::string();
+  }
+  void Unmount() {
+    m_mounts.clear();
+    m_loop.reset();
+  }
+  // Runs body(disk, folder) with a fresh folder on each disk this machine
+  // can mount (the others are named as skipped), unmounted after it.
+  void OnDisks(std::initializer_list<Disk> disks, const std::function<void(Disk, const std::string&)>& body) {
+    for (Disk disk : disks) {
+      std::string why;
+      const std::string folder = DiskFolder(disk, &why);
+      if (folder.empty()) {
+        std::cout << "[ SKIPPED  ] " << DiskName(disk) << ": " << why << "\n";
+        continue;
+      }
+      SCOPED_TRACE(DiskName(disk));
+      body(disk, folder);
+      Unmount();
+    }
+  }
+  // A folder of the home seen through bindfs (FUSE), whose device and
+  // inode numbers prove nothing, so that a clean there checks the kept
+  // file by its bytes once its copy is aside.
+  std::string FuseFolder(std::string* why) { return DiskFolder(Disk::kBindfs, why); }
 
   testenv::FixtureEnv m_env;
-  std::optional<testmount::ScopedMount> m_fuse;
+  std::unique_ptr<testenv::LoopFs> m_loop;
+  std::vector<testmount::ScopedMount> m_mounts;
 };
 
 // Skips the test where no FUSE folder can be had; else its path.
@@ -292,14 +378,15 @@ TEST_F(DupMoveAsideTest, TwoSpellingsOfOneNameOnAnExfatStickAreOneFile) {
   EXPECT_EQ(testenv::FolderNames(stick + "/DCIM"), std::vector<std::string>{"IMG_0002.JPG"}) << "the real copy went";
 }
 
-// What the check needs and what it leaves: a move aside that cannot be
-// recorded is never made (the copy is kept with the system's reason); a
-// group the user chose to delete whole keeps no file and needs no check;
-// a copy that goes leaves no record and no name of the program's behind.
+// What a delete needs and what it leaves, on a local disk as through FUSE:
+// a move aside that cannot be recorded is never made (the copy is kept with
+// the system's reason), also for a group the user chose to delete whole (no
+// file stays for it, but its copy leaves its name all the same, before it
+// goes); a copy that goes leaves no record and no name of the program's
+// behind.
 TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
   FUSE_FOLDER_OR_SKIP(fuse);
   const std::string content = Bytes(80000, 3);
-  const std::string dir = fuse + "/Dups";
   const std::string stateFolder = m_env.home() + "/.local/state/Ostrel";
   struct Case {
     const char* name;
@@ -309,81 +396,83 @@ TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
   } cases[] = {
       {"a copy with its kept file", false, DupGroupAnswer::kKeepOneCopy, 0},
       {"the state folder cannot take the record", true, DupGroupAnswer::kKeepOneCopy, ENOTDIR},
-      {"the whole group chosen, the state folder broken", true, DupGroupAnswer::kWholeGroupConfirmed, 0},
+      {"the whole group chosen", false, DupGroupAnswer::kWholeGroupConfirmed, 0},
+      {"the whole group chosen, the state folder broken", true, DupGroupAnswer::kWholeGroupConfirmed, ENOTDIR},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testenv::RemoveTree(dir);
-    testenv::RemoveTree(stateFolder);
-    if (c.stateFolderIsAFile) testenv::WriteFile(stateFolder, "not a folder");
-    testenv::WriteFile(dir + "/a.jpg", content);
-    testenv::WriteFile(dir + "/sub/a.jpg", content);
-    ASSERT_TRUE(HandOver(dir + "/a.jpg", dir + "/sub/a.jpg"));
-    EXPECT_EQ(CleanCopy(dir + "/sub/a.jpg", c.group), c.result);
-    EXPECT_EQ(testenv::Exists(dir + "/sub/a.jpg"), c.result != 0);
-    EXPECT_TRUE(Holds(dir + "/a.jpg", content));
-    EXPECT_EQ(testenv::FolderNames(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";
-    if (!c.stateFolderIsAFile) {
-      EXPECT_TRUE(Records().empty());
+  for (const std::string& dir : {m_env.home() + "/Local", fuse + "/Dups"})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(dir + ": " + c.name);
+      testenv::RemoveTree(dir);
+      testenv::RemoveTree(stateFolder);
+      if (c.stateFolderIsAFile) testenv::WriteFile(stateFolder, "not a folder");
+      testenv::WriteFile(dir + "/a.jpg", content);
+      testenv::WriteFile(dir + "/sub/a.jpg", content);
+      ASSERT_TRUE(HandOver(dir + "/a.jpg", dir + "/sub/a.jpg"));
+      EXPECT_EQ(CleanCopy(dir + "/sub/a.jpg", c.group), c.result);
+      EXPECT_EQ(testenv::Exists(dir + "/sub/a.jpg"), c.result != 0);
+      EXPECT_TRUE(Holds(dir + "/a.jpg", content));
+      EXPECT_EQ(testenv::FolderNames(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";
+      if (!c.stateFolderIsAFile) {
+        EXPECT_TRUE(Records().empty());
+      }
     }
-  }
+  testenv::RemoveTree(stateFolder);
 }
 
 // A clean killed with the copy aside (as a crash or a power loss would end
-// it) leaves the copy recorded under the program's name. While that clean
-// still holds its move, a scan leaves the copy where it is; once the clean
-// is gone, the next scan, or the next clean, puts it back under its name. A
-// name taken meanwhile is never overwritten: the copy waits aside,
-// recorded, until the name is free.
+// it), on a local disk as through FUSE, leaves the copy recorded under the
+// program's name. While that clean still holds its move, a scan leaves the
+// copy where it is; once the clean is gone, the next scan, or the next
+// clean, puts it back under its name. A name taken meanwhile is never
+// overwritten: the copy goes back under a free name beside it.
 TEST_F(DupMoveAsideTest, ACleanKilledWithItsCopyAsideLosesNothing) {
-  FUSE_FOLDER_OR_SKIP(fuse);
   const std::string content = Bytes(120000, 5);
-  const std::string dir = fuse + "/Dups";
   enum class Next { kScan, kClean, kScanWithTheNameTaken };
-  for (Next next : {Next::kScan, Next::kClean, Next::kScanWithTheNameTaken}) {
-    SCOPED_TRACE(static_cast<int>(next));
-    testenv::RemoveTree(dir);
-    testenv::WriteFile(dir + "/a.jpg", content);
-    testenv::WriteFile(dir + "/sub/a.jpg", content);
-    bool lookedWhileStopped = false;
-    ASSERT_TRUE(CleanToTheMoveAside(dir + "/a.jpg", dir + "/sub/a.jpg", testenv::AtStep::kKill, [&] {
-      lookedWhileStopped = true;
-      EXPECT_FALSE(testenv::Exists(dir + "/sub/a.jpg")) << "moved aside";
-      EXPECT_EQ(AsideEntries(dir).size(), 1u);
-      EXPECT_EQ(Records().size(), 1u) << "recorded before it moved";
-      ScanGroups(dir);
-      EXPECT_EQ(AsideEntries(dir).size(), 1u) << "a scan leaves a move under way alone";
-    })) << "the clean did not reach its step";
-    ASSERT_TRUE(lookedWhileStopped);
-    const std::vector<std::string> aside = AsideEntries(dir);
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(Holds(aside[0], content));
-    EXPECT_EQ(Records().size(), 1u);
+  OnDisks({Disk::kExt4, Disk::kBindfs}, [&](Disk, const std::string& folder) {
+    const std::string dir = folder + "/Dups";
+    for (Next next : {Next::kScan, Next::kClean, Next::kScanWithTheNameTaken}) {
+      SCOPED_TRACE("next " + std::to_string(static_cast<int>(next)));
+      testenv::RemoveTree(dir);
+      testenv::WriteFile(dir + "/a.jpg", content);
+      testenv::WriteFile(dir + "/sub/a.jpg", content);
+      bool lookedWhileStopped = false;
+      ASSERT_TRUE(CleanToTheMoveAside(dir + "/a.jpg", dir + "/sub/a.jpg", testenv::AtStep::kKill, [&] {
+        lookedWhileStopped = true;
+        EXPECT_FALSE(testenv::Exists(dir + "/sub/a.jpg")) << "moved aside";
+        EXPECT_EQ(AsideEntries(dir).size(), 1u);
+        EXPECT_EQ(Records().size(), 1u) << "recorded before it moved";
+        ScanGroups(dir);
+        EXPECT_EQ(AsideEntries(dir).size(), 1u) << "a scan leaves a move under way alone";
+      })) << "the clean did not reach its step";
+      ASSERT_TRUE(lookedWhileStopped);
+      const std::vector<std::string> aside = AsideEntries(dir);
+      ASSERT_EQ(aside.size(), 1u);
+      EXPECT_TRUE(Holds(aside[0], content));
+      EXPECT_EQ(Records().size(), 1u);
 
-    switch (next) {
-      case Next::kScan:
-        EXPECT_EQ(ScanGroups(dir).size(), 1u) << "the copy is back before the walk";
-        break;
-      case Next::kClean:
-        testenv::WriteFile(dir + "/b.txt", "other");
-        testenv::WriteFile(dir + "/b-copy.txt", "other");
-        ASSERT_TRUE(HandOver(dir + "/b.txt", dir + "/b-copy.txt"));
-        EXPECT_EQ(CleanCopy(dir + "/b-copy.txt"), 0);
-        break;
-      case Next::kScanWithTheNameTaken:
-        testenv::WriteFile(dir + "/sub/a.jpg", "a new file under the name");
-        ScanGroups(dir);
-        EXPECT_EQ(testenv::ReadFile(dir + "/sub/a.jpg"), "a new file under the name") << "never overwritten";
-        EXPECT_EQ(AsideEntries(dir), aside) << "the copy waits aside";
-        EXPECT_EQ(Records().size(), 1u) << "still recorded";
-        ::unlink((dir + "/sub/a.jpg").c_str());
-        ScanGroups(dir);
-        break;
+      std::string back = dir + "/sub/a.jpg";
+      switch (next) {
+        case Next::kScan:
+          EXPECT_EQ(ScanGroups(dir).size(), 1u) << "the copy is back before the walk";
+          break;
+        case Next::kClean:
+          testenv::WriteFile(dir + "/b.txt", "other");
+          testenv::WriteFile(dir + "/b-copy.txt", "other");
+          ASSERT_TRUE(HandOver(dir + "/b.txt", dir + "/b-copy.txt"));
+          EXPECT_EQ(CleanCopy(dir + "/b-copy.txt"), 0);
+          break;
+        case Next::kScanWithTheNameTaken:
+          testenv::WriteFile(dir + "/sub/a.jpg", "a new file under the name");
+          EXPECT_EQ(ScanGroups(dir).size(), 1u) << "the copy is back, and listed with its group";
+          EXPECT_EQ(testenv::ReadFile(dir + "/sub/a.jpg"), "a new file under the name") << "never overwritten";
+          back = dir + "/sub/a (1).jpg";
+          break;
+      }
+      EXPECT_TRUE(Holds(back, content)) << "back under its name, or one beside it";
+      EXPECT_TRUE(AsideEntries(dir).empty());
+      EXPECT_TRUE(Records().empty());
     }
-    EXPECT_TRUE(Holds(dir + "/sub/a.jpg", content)) << "back under its name";
-    EXPECT_TRUE(AsideEntries(dir).empty());
-    EXPECT_TRUE(Records().empty());
-  }
+  });
 }
 
 // A clean killed with its copy aside, then the copy's folder renamed
@@ -469,74 +558,117 @@ TEST_F(DupMoveAsideTest, ACopyADiskTurnedReadOnlyLeftAsideIsNamedAndPutBack) {
   EXPECT_TRUE(Records().empty());
 }
 
-// The kept file changed or went while its copy was aside (another program
-// rewrote or deleted it in the meantime): the copy is moved back and kept
-// as changed since the scan, never as one file with the kept one, which
-// only a name that opens again once the copy is back shows (the sshfs and
-// exFAT cases above).
+// What left the copy's name is not the copy checked (a new version a
+// program saved under the name just before the move), and by the time it
+// would go back, the name is taken again (a newer version): it is neither
+// deleted nor put over the newer one. It waits aside, recorded as what it
+// is, the row naming its hidden name; the next scan puts it back under a
+// free name beside its own.
+TEST_F(DupMoveAsideTest, ANewVersionFoundAsideWaitsWhileItsNameIsTakenAndComesBackBesideIt) {
+  const std::string content = Bytes(70000, 31);
+  OnDisks({Disk::kExt4, Disk::kBindfs}, [&](Disk, const std::string& folder) {
+    const std::string dir = folder + "/Versions";
+    testenv::WriteFile(dir + "/a.jpg", content);
+    testenv::WriteFile(dir + "/sub/a.jpg", content);
+    std::string hidden, out;
+    ASSERT_TRUE(CleanToTheMoveAside(dir + "/a.jpg", dir + "/sub/a.jpg", testenv::AtStep::kGoOn, [&] {
+      const std::vector<std::string> aside = AsideEntries(dir);
+      ASSERT_EQ(aside.size(), 1u);
+      hidden = aside[0].substr(aside[0].rfind('/') + 1);
+      // As if the new version had stood under the name when it moved...
+      ASSERT_EQ(::rename(aside[0].c_str(), (folder + "/checked-copy").c_str()), 0);
+      testenv::WriteFile(dir + "/sub/version-1", "version 1");
+      ASSERT_EQ(::rename((dir + "/sub/version-1").c_str(), aside[0].c_str()), 0);
+      // ... and the next were saved there since.
+      testenv::WriteFile(dir + "/sub/a.jpg", "version 2");
+    }, &out));
+    EXPECT_EQ(out, "CLEAN\t" + std::to_string(CLEAN_RESULT_WAITS_ASIDE) + "\t" + dir + "/sub/a.jpg\t" + hidden + "\n");
+    EXPECT_EQ(testenv::ReadFile(dir + "/sub/a.jpg"), "version 2") << "never overwritten";
+    EXPECT_EQ(testenv::ReadFile(dir + "/sub/" + hidden), "version 1") << "nothing is lost";
+
+    ScanGroups(dir);
+    EXPECT_EQ(testenv::ReadFile(dir + "/sub/a.jpg"), "version 2");
+    EXPECT_EQ(testenv::ReadFile(dir + "/sub/a (1).jpg"), "version 1") << "back beside its name";
+    EXPECT_TRUE(AsideEntries(dir).empty());
+    ScanGroups(dir);
+    EXPECT_TRUE(Records().empty());
+  });
+}
+
+// The kept file changed, was replaced or went while its copy was aside
+// (another program rewrote, saved over or deleted it in the meantime), on a
+// local disk as through FUSE: the copy is moved back and kept as changed
+// since the scan, never as one file with the kept one, which only a name
+// that opens again once the copy is back shows (the sshfs and exFAT cases
+// above).
 TEST_F(DupMoveAsideTest, AKeptFileChangedOrGoneWhileItsCopyIsAsideKeepsTheCopyAsChanged) {
-  FUSE_FOLDER_OR_SKIP(fuse);
   const std::string content = Bytes(100000, 17);
-  const std::string dir = fuse + "/Kept";
   struct Case {
     const char* name;
     std::function<void(const std::string& kept)> meanwhile;
   } cases[] = {
       {"rewritten", [&](const std::string& kept) { testenv::WriteFile(kept, Bytes(100000, 19)); }},
+      {"replaced by a new version",
+       [&](const std::string& kept) {
+         testenv::WriteFile(kept + ".new", Bytes(100000, 23));
+         ASSERT_EQ(::rename((kept + ".new").c_str(), kept.c_str()), 0);
+       }},
       {"deleted", [](const std::string& kept) { ASSERT_EQ(::unlink(kept.c_str()), 0); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testenv::RemoveTree(dir);
-    testenv::WriteFile(dir + "/a.jpg", content);
-    testenv::WriteFile(dir + "/sub/a.jpg", content);
-    std::string out;
-    ASSERT_TRUE(CleanToTheMoveAside(dir + "/a.jpg", dir + "/sub/a.jpg", testenv::AtStep::kGoOn,
-                                    [&] { c.meanwhile(dir + "/a.jpg"); }, &out));
-    EXPECT_EQ(out, "CLEAN\t" + std::to_string(CLEAN_RESULT_CHANGED) + "\t" + dir + "/sub/a.jpg\n");
-    EXPECT_TRUE(Holds(dir + "/sub/a.jpg", content)) << "the copy is kept under its name";
-    EXPECT_TRUE(AsideEntries(dir).empty());
-    EXPECT_TRUE(Records().empty());
-  }
+  OnDisks({Disk::kExt4, Disk::kBindfs}, [&](Disk, const std::string& folder) {
+    const std::string dir = folder + "/Kept";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      testenv::RemoveTree(dir);
+      testenv::WriteFile(dir + "/a.jpg", content);
+      testenv::WriteFile(dir + "/sub/a.jpg", content);
+      std::string out;
+      ASSERT_TRUE(CleanToTheMoveAside(dir + "/a.jpg", dir + "/sub/a.jpg", testenv::AtStep::kGoOn,
+                                      [&] { c.meanwhile(dir + "/a.jpg"); }, &out));
+      EXPECT_EQ(out, "CLEAN\t" + std::to_string(CLEAN_RESULT_CHANGED) + "\t" + dir + "/sub/a.jpg\n");
+      EXPECT_TRUE(Holds(dir + "/sub/a.jpg", content)) << "the copy is kept under its name";
+      EXPECT_TRUE(AsideEntries(dir).empty());
+      EXPECT_TRUE(Records().empty());
+    }
+  });
 }
 
 // One record may hold several moves (a clean that records a batch before
 // it moves them): each is put back on its own, and the record keeps the
-// moves still aside (here one whose name was taken meanwhile) until the
-// last is back.
+// moves still aside (here one whose folder was renamed since) until the
+// last is back. A name taken meanwhile is never overwritten: the copy goes
+// back under a free name beside it.
 TEST_F(DupMoveAsideTest, ARecordOfSeveralMovesKeepsThoseStillAside) {
-  const std::string dir = m_env.home() + "/Batch";
+  const std::string dir = m_env.home() + "/Batch", elsewhere = m_env.home() + "/Elsewhere";
   const std::string first = ".ostrel-aside-Fir5tM0vedAs", second = ".ostrel-aside-Sec0ndM0vedA";
   testenv::WriteFile(dir + "/one/" + first, "the first copy");
+  testenv::WriteFile(dir + "/one/a.txt", "a new file under the name");
   testenv::WriteFile(dir + "/two/" + second, "the second copy");
-  testenv::WriteFile(dir + "/two/b.txt", "a new file under the name");
+  testenv::MakeDirs(elsewhere);
   const testenv::RecordedMove one{dir, dir + "/one", "a.txt", first}, two{dir, dir + "/two", "b.txt", second};
   testenv::MakeDirs(CDupAsideRecord::Folder());
   testenv::WriteFile(CDupAsideRecord::Folder() + "/batchbatch12.aside", testenv::AsideRecordOf({one, two}));
   const std::string stillAside = testenv::AsideRecordOf({two});
+  ASSERT_EQ(::rename((dir + "/two").c_str(), (dir + "/two-2019").c_str()), 0);
 
-  ScanGroups(dir);
-  EXPECT_EQ(testenv::ReadFile(dir + "/one/a.txt"), "the first copy");
-  EXPECT_EQ(testenv::ReadFile(dir + "/two/b.txt"), "a new file under the name") << "never overwritten";
+  ScanGroups(elsewhere);
+  EXPECT_EQ(testenv::ReadFile(dir + "/one/a.txt"), "a new file under the name") << "never overwritten";
+  EXPECT_EQ(testenv::ReadFile(dir + "/one/a (1).txt"), "the first copy");
   EXPECT_EQ(testenv::ReadFile(CDupAsideRecord::Folder() + "/batchbatch12.aside"), stillAside)
       << "the record names the move still aside, and no other";
-  ASSERT_EQ(::unlink((dir + "/two/b.txt").c_str()), 0);
   ScanGroups(dir);
-  EXPECT_EQ(testenv::ReadFile(dir + "/two/b.txt"), "the second copy");
+  EXPECT_EQ(testenv::ReadFile(dir + "/two-2019/b.txt"), "the second copy") << "where the walk met it";
   EXPECT_TRUE(AsideEntries(dir).empty());
   EXPECT_TRUE(Records().empty());
 }
 
-
-// On a local disk, where a device and an inode name one file, the copy
-// goes without a move aside and without a record: the user's state folder
-// cannot take one here, and the copy goes all the same. A kept file
-// rewritten after the scan (the same file, other bytes) keeps its copy as
-// changed; one whose rights changed (a new change time, the same bytes) is
-// read again and lets it go.
-TEST_F(DupMoveAsideTest, OnALocalDiskACopyGoesWithoutAMoveAsideUnlessItsKeptFileChanged) {
-  const std::string stateFolder = m_env.home() + "/.local/state/Ostrel";
-  testenv::WriteFile(stateFolder, "not a folder");
+// On a local disk, where a device and an inode name one file and the
+// kernel keeps the change times, a copy and its kept file untouched since
+// the scan's walk are not read again. A kept file rewritten after the scan
+// (the same file, other bytes) keeps its copy as changed; one whose rights
+// changed (a new change time, the same bytes) is read again and lets it
+// go. Nothing is left aside or recorded.
+TEST_F(DupMoveAsideTest, OnALocalDiskACopyGoesUnreadUnlessItsKeptFileChanged) {
   const std::string memory = m_env.home() + "/Memory";
   testenv::MakeDirs(memory);
   const testmount::ScopedMount tmpfs = testmount::ScopedMount::Tmpfs(memory, "size=4m");
@@ -563,14 +695,8 @@ TEST_F(DupMoveAsideTest, OnALocalDiskACopyGoesWithoutAMoveAsideUnlessItsKeptFile
       testenv::WriteFile(disk + "/sub/a.jpg", content);
       // Changed well before the scan, as most files are: the clean may
       // then trust what the walk saw of them.
+      ASSERT_TRUE(SettledBeforeNow(disk));
       struct stat st;
-      ASSERT_EQ(::stat((disk + "/sub/a.jpg").c_str(), &st), 0);
-      ASSERT_TRUE(testwait::PollUntil([&] {
-        struct timespec now;
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        return (now.tv_sec - st.st_ctim.tv_sec) * 1000000000LL + (now.tv_nsec - st.st_ctim.tv_nsec) >
-               (st.st_ctim.tv_nsec == 0 ? 3000000000LL : 200000000LL);
-      }));
       const std::vector<ReportedGroup> groups = ScanGroups(disk);
       ASSERT_EQ(groups.size(), 1u);
       ASSERT_EQ(groups[0].items.size(), 2u);
@@ -586,14 +712,14 @@ TEST_F(DupMoveAsideTest, OnALocalDiskACopyGoesWithoutAMoveAsideUnlessItsKeptFile
       EXPECT_EQ(testenv::Exists(copy), c.result != 0);
       EXPECT_TRUE(Holds(kept, c.result == CLEAN_RESULT_CHANGED ? other : content)) << "the kept file is whole";
       EXPECT_TRUE(AsideEntries(disk).empty());
-      EXPECT_EQ(testenv::ReadFile(stateFolder), "not a folder") << "no record was needed";
+      EXPECT_TRUE(Records().empty());
     }
   }
 }
 
-// Where the check stays (FUSE), a clean run records its moves aside once:
-// the first copy's move is recorded with those of the run's next copies, in
-// one record, before the first moves; the run's end forgets it. A run cut
+// A clean run records its moves aside once (here through FUSE, as on every
+// disk): the first copy's move is recorded with those of the run's next
+// copies, in one record, before the first moves; the run's end forgets it. A run cut
 // short leaves that record behind: the next scan forgets the moves that were
 // never made and changes nothing.
 TEST_F(DupMoveAsideTest, ACleanRunRecordsItsMovesAsideOnceBeforeTheFirst) {
@@ -649,6 +775,97 @@ TEST_F(DupMoveAsideTest, ACleanRunRecordsItsMovesAsideOnceBeforeTheFirst) {
   EXPECT_TRUE(AsideEntries(dir).empty());
   EXPECT_FALSE(testenv::Exists(copies[0]));
   for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Holds(kept[i], contentOf(kept[i])));
+}
+
+// A program renames a file of its own onto a name whenever the delete opens
+// a kept file (inotify), on every disk:
+//  - a new version onto the copy's name: it survives under that name, and
+//    the copy's outcome says what went (done: the copy checked; changed:
+//    the new version was found where the copy stood, and left there);
+//  - other bytes onto the kept file's name: a copy whose kept file was
+//    replaced before the copy left its name stays, changed since the scan
+//    (its bytes are nowhere else now).
+// Nothing is left aside or recorded. Each kept file is opened by the delete
+// of its copy, so every pair's program acts.
+TEST_F(DupMoveAsideTest, AFileRenamedOntoANameWhileTheDeleteRunsIsNeverLost) {
+  constexpr size_t kPairs = 200;
+  constexpr int kVersionsEach = 3;
+  const time_t longAgo = ::time(nullptr) - 365 * 24 * 3600;
+  OnDisks({Disk::kExt4, Disk::kTmpfs, Disk::kBindfs}, [&](Disk disk, const std::string& folder) {
+    for (auto target : {testenv::RenameAtOpen::Target::kCopysName, testenv::RenameAtOpen::Target::kKeptName}) {
+      const bool ontoCopy = target == testenv::RenameAtOpen::Target::kCopysName;
+      SCOPED_TRACE(ontoCopy ? "onto the copy's name" : "onto the kept file");
+      const std::string base = folder + (ontoCopy ? "/OntoCopy" : "/OntoKept");
+      const std::string dups = base + "/Dups", kept = dups + "/a", copies = dups + "/b";
+      std::vector<std::string> names;
+      for (size_t i = 0; i < kPairs; ++i) {
+        names.push_back("f" + std::to_string(1000 + i) + ".bin");
+        const std::string content = Bytes(1000 + 37 * i, static_cast<unsigned>(i + 1));
+        testenv::WriteFile(kept + "/" + names.back(), content);
+        testenv::WriteFile(copies + "/" + names.back(), content);
+        SetTimes(kept + "/" + names.back(), longAgo, longAgo);  // the file that stays
+      }
+      ASSERT_TRUE(SettledBeforeNow(dups));
+      const std::vector<ReportedGroup> groups = ScanGroups(dups);
+      ASSERT_EQ(groups.size(), kPairs);
+      std::vector<RecordedEvent> ticked;
+      for (const ReportedGroup& group : groups) {
+        ASSERT_EQ(group.items.size(), 2u);
+        ASSERT_EQ(group.items[0].data.strPath.rfind(kept + "/", 0), 0u) << group.items[0].data.strPath;
+        ticked.push_back(group.items[1]);
+      }
+      // What each copy holds, by its name.
+      std::vector<std::string> before;
+      for (const std::string& name : names) before.push_back(testenv::ReadFile(copies + "/" + name));
+
+      testenv::RenameAtOpen program(kept, copies, base + "/Staging", target, names, kVersionsEach);
+      std::string why;
+      ASSERT_TRUE(program.Start(&why)) << why;
+      const std::vector<int> results = CleanItems(ticked);
+      program.Stop();
+      ASSERT_FALSE(program.Overflowed());
+      EXPECT_TRUE(program.Failures().empty()) << program.Failures().front();
+
+      size_t lost = 0, kept3 = 0, raced = 0;
+      for (size_t k = 0; k < ticked.size(); ++k) {
+        const std::string copy = ticked[k].data.strPath;
+        const std::string name = copy.substr(copy.rfind('/') + 1);
+        const size_t i = static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+        ASSERT_LT(i, kPairs);
+        const testenv::RenameAtOpen::Pair& pair = program.Pairs()[i];
+        SCOPED_TRACE(name);
+        EXPECT_GE(pair.versionsPut, 1) << "the delete opened its kept file";
+        EXPECT_TRUE(results[k] == 0 || results[k] == CLEAN_RESULT_CHANGED) << results[k];
+        if (results[k] == CLEAN_RESULT_CHANGED) ++kept3;
+        const bool there = testenv::Exists(copy);
+        if (ontoCopy) {
+          // The program's last version stands under the copy's name.
+          const bool whole = pair.versionsPut > 0 &&
+                             testenv::ReadFile(copy) == testenv::RenameAtOpen::Version(i, pair.versionsPut - 1);
+          lost += whole ? 0 : 1;
+          EXPECT_TRUE(whole) << "the new version is gone";
+        } else {
+          // Replaced before the copy left its name: its bytes are the copy's alone.
+          const bool replacedFirst =
+              pair.keptReplacedAt >= 0 && (pair.copyLeftAt < 0 || pair.keptReplacedAt < pair.copyLeftAt);
+          raced += replacedFirst ? 1 : 0;
+          if (replacedFirst) {
+            const bool stays = there && testenv::ReadFile(copy) == before[i];
+            lost += stays ? 0 : 1;
+            EXPECT_TRUE(stays) << "deleted though its kept file was replaced first";
+            EXPECT_EQ(results[k], CLEAN_RESULT_CHANGED);
+          }
+          EXPECT_EQ(there, results[k] != 0);
+        }
+      }
+      std::cout << DiskName(disk) << (ontoCopy ? ", onto the copy's name: " : ", onto the kept file: ") << lost
+                << " lost of " << kPairs << ", " << kept3 << " kept as changed"
+                << (ontoCopy ? std::string() : ", " + std::to_string(raced) + " replaced before the copy moved")
+                << "\n";
+      EXPECT_TRUE(AsideEntries(dups).empty());
+      EXPECT_TRUE(Records().empty());
+    }
+  });
 }
 
 }  // namespace

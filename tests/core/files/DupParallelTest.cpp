@@ -40,6 +40,9 @@ std::vector<std::string> Transcript(const RecordingCallback& cb) {
 
 class DupParallelTest : public ::testing::Test {
  protected:
+  // The size from which the scans of this test digest a group while they
+  // compare it (a few files of the scan's own size would take seconds).
+  static constexpr off_t kLarge = off_t{2} << 20;
   std::string R(const std::string& rel) { return m_dir.path() + "/" + rel; }
 
   // Many sizes, several files per size (equal, or one byte off at the
@@ -49,9 +52,9 @@ class DupParallelTest : public ::testing::Test {
     std::mt19937 rng(3203);
     const size_t sizes[] = {1, 100, 4096, 4097, 65536, 65537, 300000};
     std::vector<std::pair<std::string, std::string>> made;
-    // Large enough to be digested while compared: two copies and one file
-    // that differs in its last byte.
-    const std::string large = Bytes(static_cast<size_t>(CDupContentGrouper::kDigestWhileComparingFrom) + 1, 7);
+    // Large enough to be digested while compared (kLarge, for the test):
+    // two copies and one file that differs in its last byte.
+    const std::string large = Bytes(static_cast<size_t>(kLarge) + 1, 7);
     testenv::WriteFile(R("large1"), large);
     testenv::WriteFile(R("d1/large2"), large);
     testenv::WriteFile(R("d2/large3"), large.substr(0, large.size() - 1) + "!");
@@ -88,6 +91,7 @@ class DupParallelTest : public ::testing::Test {
     scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
     scanner.SetCallback(&cb);
     scanner.SetGroupingThreads(threads);
+    scanner.SetDigestWhileComparingFrom(kLarge);
     scanner.Scan(false, m_dir.path());
     EXPECT_EQ(cb.contractViolation(), "");
     EXPECT_GT(FoundItems(cb).size(), 50u) << "the tree must hold groups for this test to mean anything";

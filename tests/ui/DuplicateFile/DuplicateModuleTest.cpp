@@ -411,8 +411,9 @@ TEST_F(DuplicateModule, RowsCountBlocksAndAReflinkedCopyFreesNothing)
 
 // What a desktop user may not delete says what the system said, never that
 // administrator rights are needed (duplicates are never cleaned as root): a
-// copy made immutable ("chattr +i") and a copy in a folder the user made
-// read-only ("chmod 555"), deleted by the user's program.
+// copy made immutable ("chattr +i"), a copy in a folder the user made
+// read-only ("chmod 555"), and, after the scan, a copy and the file kept for
+// another made unreadable ("chmod 200"), deleted by the user's program.
 TEST_F(DuplicateModule, ACopyTheUserMayNotDeleteShowsTheSystemsReason)
 {
     uid_t uid = 0;
@@ -422,13 +423,17 @@ TEST_F(DuplicateModule, ACopyTheUserMayNotDeleteShowsTheSystemsReason)
     }
     world->UseRealEngine();
     const std::string dir = world->env.home() + "/Theirs";
-    const std::string a(3000, 'a'), b(2000, 'b');
+    const std::string a(3000, 'a'), b(2000, 'b'), c(1000, 'c'), d(500, 'd');
     testenv::WriteFile(dir + "/a.txt", a);
     testenv::WriteFile(dir + "/zz-stuck/a.txt", a);
     testenv::WriteFile(dir + "/b.txt", b);
     testenv::WriteFile(dir + "/zz-read-only/b.txt", b);
+    testenv::WriteFile(dir + "/c.txt", c);
+    testenv::WriteFile(dir + "/zz-unreadable/c.txt", c);
+    testenv::WriteFile(dir + "/d.txt", d);
+    testenv::WriteFile(dir + "/zz-kept-unreadable/d.txt", d);
     // The originals: the files accessed longest ago.
-    for (const char* original : {"/a.txt", "/b.txt"}) {
+    for (const char* original : {"/a.txt", "/b.txt", "/c.txt", "/d.txt"}) {
         const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, (dir + original).c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
     }
@@ -465,12 +470,18 @@ TEST_F(DuplicateModule, ACopyTheUserMayNotDeleteShowsTheSystemsReason)
         ASSERT_TRUE(user.Active());
         Browse(QString::fromStdString(dir));
         ASSERT_TRUE(ScanAndWait());
-        ASSERT_EQ(Root()->DataCount(), 2);
+        ASSERT_EQ(Root()->DataCount(), 4);
+        // The bytes of a copy, or of the file kept for it, that cannot be
+        // read are no proof that the copy is redundant; nor did they change.
+        ASSERT_EQ(::chmod((dir + "/zz-unreadable/c.txt").c_str(), 0200), 0);
+        ASSERT_EQ(::chmod((dir + "/d.txt").c_str(), 0200), 0);
         ASSERT_TRUE(DeleteAndWait());
     }
     const std::map<std::string, QString> expected = {
         {dir + "/zz-stuck/a.txt", QStringLiteral("Could not be deleted: Operation not permitted")},
-        {dir + "/zz-read-only/b.txt", QStringLiteral("Could not be deleted: Permission denied")}};
+        {dir + "/zz-read-only/b.txt", QStringLiteral("Could not be deleted: Permission denied")},
+        {dir + "/zz-unreadable/c.txt", QStringLiteral("Could not be deleted: Permission denied")},
+        {dir + "/zz-kept-unreadable/d.txt", QStringLiteral("Could not be deleted: Permission denied")}};
     for (const auto& [path, tip] : expected) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(testenv::Exists(path));
@@ -856,8 +867,8 @@ TEST_F(DuplicateModule, TheWholeGroupQuestionNoDeletesNothing)
     EXPECT_EQ(RowStates(Root()), "1[0 2 2] 2[2 2]");
 }
 
-// Holds the clean worker before its n-th item until Open() (worker thread:
-// the pause hook).
+// Holds the clean worker in the pause before its n-th item until Open()
+// (worker thread: the pause hook).
 class ItemGate
 {
 public:
@@ -870,7 +881,7 @@ public:
             m_wake.wait(lock, [this] { return m_open; });
         }
     }
-    // The worker waits in the gate (its item taken).
+    // The worker waits in the gate (its item still queued).
     bool Reached()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -892,57 +903,64 @@ private:
     bool m_reached = false;
 };
 
-// While the stop question is open nothing more is deleted (the file in hand
-// finishes); No lets the rest go, Yes keeps it.
+// While the stop question is open nothing more is deleted: the file waiting
+// out its pause before its deletion, when Cancel is pressed, is the next
+// file, not one in hand (the first of the delete, or one after the first
+// went). No lets the rest go, Yes keeps it.
 TEST_F(DuplicateModule, NothingMoreIsDeletedWhileTheStopQuestionIsOpen)
 {
     world->UseRealEngine();
     const std::string content(4000, 'q');
-    for (bool yes : {false, true}) {
-        SCOPED_TRACE(yes ? "Yes" : "No");
-        const std::string dir = world->env.home() + (yes ? "/HoldYes" : "/HoldNo");
-        std::vector<std::string> files;
-        for (int i = 0; i < 12; ++i) {
-            files.push_back(dir + "/copy" + std::to_string(i) + ".txt");
-            testenv::WriteFile(files.back(), content);
-        }
-        const auto left = [&files] {
-            int n = 0;
-            for (const std::string& path : files) n += testenv::Exists(path) ? 1 : 0;
-            return n;
-        };
-        Browse(QString::fromStdString(dir));
-        ASSERT_TRUE(ScanAndWait());
-        ASSERT_EQ(Root()->DataCount(), 1);
-        ASSERT_EQ(Root()->At(0)->DataCount(), 12);
-
-        // The worker holds its first file until the question is up: that
-        // file is the one in hand.
-        auto gate = std::make_shared<ItemGate>(1);
-        world->bridge->SetCleanPauseHook([gate](int ms) { (*gate)(ms); });
-        QSignalSpy held(world->bridge, &CBrevoxMgr::SignalCleanHeld);
-        int leftWhenHeld = -1;
-        auto deleteIt = Answer(true);
-        Click(OnPage("pushButton_clean"));
-        ASSERT_TRUE(deleteIt->Seen());
-        BoxWatcher answer([&](ZxMessageBox* box) {
-            gate->Open();
-            if (WaitUntil([&] { return held.count() > 0; })) {
-                leftWhenHeld = left();
+    for (int pausedBefore : {1, 2}) {
+        for (bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(yes ? "Yes" : "No") + ", asked in the pause before file "
+                         + std::to_string(pausedBefore));
+            const std::string dir = world->env.home() + "/Hold" + std::to_string(pausedBefore) + (yes ? "Yes" : "No");
+            std::vector<std::string> files;
+            for (int i = 0; i < 12; ++i) {
+                files.push_back(dir + "/copy" + std::to_string(i) + ".txt");
+                testenv::WriteFile(files.back(), content);
             }
-            ClickButton(box, yes ? "pushButton_yes" : "pushButton_no");
-        });
-        ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
-        ASSERT_TRUE(WaitUntil([&] { return gate->Reached(); }));
-        Click(OnPage("pushButton_clean_cancel"));
-        ASSERT_TRUE(answer.Seen());
-        EXPECT_TRUE(answer.texts.contains(QStringLiteral("The remaining files will not be deleted after you stop.")));
-        EXPECT_EQ(leftWhenHeld, 12 - 1) << "the file in hand, nothing more while the question is open";
-        ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
-        world->bridge->SetCleanPauseHook(nullptr);
-        // One file of the group always stays.
-        EXPECT_EQ(left(), yes ? 12 - 1 : 1);
-        mgr->slotShowHomeView();
+            const auto left = [&files] {
+                int n = 0;
+                for (const std::string& path : files) n += testenv::Exists(path) ? 1 : 0;
+                return n;
+            };
+            Browse(QString::fromStdString(dir));
+            ASSERT_TRUE(ScanAndWait());
+            ASSERT_EQ(Root()->DataCount(), 1);
+            ASSERT_EQ(Root()->At(0)->DataCount(), 12);
+
+            // The worker waits in the pause before that file until the
+            // question is up.
+            auto gate = std::make_shared<ItemGate>(pausedBefore);
+            world->bridge->SetCleanPauseHook([gate](int ms) { (*gate)(ms); });
+            QSignalSpy held(world->bridge, &CBrevoxMgr::SignalCleanHeld);
+            int leftWhenHeld = -1;
+            auto deleteIt = Answer(true);
+            Click(OnPage("pushButton_clean"));
+            ASSERT_TRUE(deleteIt->Seen());
+            BoxWatcher answer([&](ZxMessageBox* box) {
+                gate->Open();
+                if (WaitUntil([&] { return held.count() > 0; })) {
+                    leftWhenHeld = left();
+                }
+                ClickButton(box, yes ? "pushButton_yes" : "pushButton_no");
+            });
+            ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
+            ASSERT_TRUE(WaitUntil([&] { return gate->Reached(); }));
+            Click(OnPage("pushButton_clean_cancel"));
+            ASSERT_TRUE(answer.Seen());
+            EXPECT_TRUE(
+                answer.texts.contains(QStringLiteral("The remaining files will not be deleted after you stop.")));
+            const int goneBefore = pausedBefore - 1;
+            EXPECT_EQ(leftWhenHeld, 12 - goneBefore) << "nothing more while the question is open";
+            ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
+            world->bridge->SetCleanPauseHook(nullptr);
+            // One file of the group always stays.
+            EXPECT_EQ(left(), yes ? 12 - goneBefore : 1);
+            mgr->slotShowHomeView();
+        }
     }
 }
 
