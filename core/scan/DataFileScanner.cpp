@@ -904,8 +904,12 @@ CleanResult CDataFileScanner::Clean(const ST_ItemInfo& item, const CleanOptions&
 }
 
 CleanResult CDataFileScanner::CleanTryData(const ST_ItemInfo* item) {
+  // A folder that kept another user's entries is cleaned as far as it can
+  // be: a retry would walk it again only to find the same entries.
   CleanResult result = CleanData(item, false);
-  for (int attempt = 1; result != CLEAN_RESULT_DONE && attempt < 3; ++attempt) result = CleanData(item, false);
+  for (int attempt = 1; result != CLEAN_RESULT_DONE && result != CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT && attempt < 3;
+       ++attempt)
+    result = CleanData(item, false);
   return result;
 }
 
