@@ -2,11 +2,19 @@
 
 # median_ms CMD...: the median wall time in ms over $RUNS runs (or
 # $RUNS_OVERRIDE when set), after one warm-up run; output is discarded.
-median_ms() {
+median_ms() { median_ms_after true "$@"; }
+
+# median_ms_after SETUP CMD...: the same, with SETUP run before each run of
+# CMD, untimed (a fresh copy of what CMD deletes).
+median_ms_after() {
+  local setup="$1"
+  shift
   local runs="${RUNS_OVERRIDE:-$RUNS}"
+  "$setup" >/dev/null 2>&1 || true
   "$@" >/dev/null 2>&1 || true
   local times=() r t0 t1
   for ((r = 0; r < runs; r++)); do
+    "$setup" >/dev/null 2>&1 || true
     t0=$(date +%s%N)
     "$@" >/dev/null 2>&1 || true
     t1=$(date +%s%N)

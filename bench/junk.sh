@@ -12,7 +12,7 @@
 # 2,800 make about 1,000,000 entries), ~/Library/Logs/<app>/...,
 # ~/Downloads/..., ~/.Trash/..., and ~/Documents with *.dmg disk images
 # among other files. Before timing, the engine's items must add up to the
-# allocated size of the files under those folders (and of the disk images),
+# allocated size of the files and folders under those folders (and of the disk images),
 # and name every entry at their top, and be the same with one counting
 # thread and with one per CPU. The engine runs with its own choice of
 # threads (one per CPU: the fixture root has no sysfs to call its disk
@@ -64,13 +64,15 @@ probe_threads() { BREVOX_WALK_THREADS="$1" probe --no-progress; }
 du_run() { du -s "${FOLDERS[@]}"; }
 
 # Both sides must have seen the same files: the junk items add up to the
-# allocated size of every file under the junk folders plus the disk images
+# allocated size of every file and folder under the junk folders plus the disk images
 # elsewhere, and there is one item per top entry of those folders (a Caches
 # or Logs entry is one application's) plus one per disk image outside them.
 probe_quiet | awk -F'\t' '$1 == "ITEM" && $3 != 1000' >"$WORK/items"
 ours_bytes=$(awk -F'\t' '{ s += $6 } END { printf "%.0f", s }' "$WORK/items")
 ours_items=$(wc -l <"$WORK/items")
-junk_files_bytes=$(find "${FOLDERS[@]:0:4}" -type f -printf '%b\n' | awk '{ s += $1 * 512 } END { printf "%.0f", s }')
+# Below the junk folders every file and folder counts, a folder's own
+# blocks too, as du counts them (deleting a folder frees them); links nothing.
+junk_files_bytes=$(find "${FOLDERS[@]:0:4}" -mindepth 1 ! -type l -printf '%b\n' | awk '{ s += $1 * 512 } END { printf "%.0f", s }')
 dmg_bytes=$(find "$HOME_DIR/Documents" -type f -name '*.dmg' -printf '%b\n' | awk '{ s += $1 * 512 } END { printf "%.0f", s }')
 want_bytes=$((junk_files_bytes + dmg_bytes))
 want_items=$(( $(find "${FOLDERS[@]:0:4}" -mindepth 1 -maxdepth 1 | wc -l) + $(find "$HOME_DIR/Documents" -name '*.dmg' | wc -l) ))

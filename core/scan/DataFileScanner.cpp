@@ -611,7 +611,8 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
 // of a downloaded folder, only what this walk of it meets, so that a file
 // saved into it after the scan stays (DeleteListedFolder). Another user's
 // file or folder is theirs: it is not listed, and a folder is listed with
-// what its clean may free, without the entries of another user it holds.
+// what its clean may free, without the entries of another user it holds
+// (JudgeOwners).
 bool CDataFileScanner::RememberDownload(const ST_BaseData& record) {
   CListedFiles& listed = CListedFiles::GetInstance();
   const brevox::ActingUser user = brevox::ActingUser::Now();
@@ -628,18 +629,8 @@ bool CDataFileScanner::RememberDownload(const ST_BaseData& record) {
     listed.Remember(FIRST_SCAN_JUNK, GetScanHomeDir(), record.strPath, *st);
     return true;
   }
-  bool othersEntries = false;
-  std::shared_ptr<const ListedFolder> walked =
-      WalkListedFolder(folder, name, record.strPath, &m_bCancel, &othersEntries);
+  std::shared_ptr<const ListedFolder> walked = WalkListedFolder(folder, name, record.strPath, &m_bCancel);
   if (walked) listed.RememberFolder(FIRST_SCAN_JUNK, GetScanHomeDir(), record.strPath, std::move(walked));
-  if (othersEntries && !IsCancle()) {
-    // What the user may free of it: the folder's own count holds what
-    // stays (rare, so counted again only then).
-    if (std::optional<folder_size::Tally> freed = ListedFolderFreedSize(folder, name, record.strPath, &m_bCancel)) {
-      m_downloadFreed = std::move(*freed);
-      m_reportedSize = &m_downloadFreed;
-    }
-  }
   // A stopped walk leaves the folder out of the results.
   return !IsCancle();
 }
@@ -718,23 +709,43 @@ linux_junk::FoundEntry CDataFileScanner::ReportFoundAs(int kind) {
   };
 }
 
-void CDataFileScanner::MarkAnotherUsersEntry(ST_BaseData* data) const {
+bool CDataFileScanner::CleanKeepsOthersEntries(int secondType, const std::string& path) const {
+  return secondType == SECOND_SCAN_DOWNLOADS || (m_access && m_access->InHome(path));
+}
+
+void CDataFileScanner::JudgeOwners(int secondType, ST_BaseData* data) {
   // The home is read with its user's identity (m_access), so the acting
   // user here is the home's: the owner's part of the one rule
   // (brevox::DeleteRefusal, kActingUsersOnly) tells another user's entry,
   // root's among them (a folder `sudo pip` left in ~/.cache). The system's
   // folders, cleaned as root, are not the home's user's to judge so.
-  struct stat st;
   const std::string& path = data->strPath;
-  if (!m_access || path.empty() || path[0] != '/' || !m_access->InHome(path) || !EntryStatusOf(path, &st)) return;
-  if (!brevox::ActingUser::Now().Owns(st)) {
+  if (path.empty() || path[0] != '/' || !CleanKeepsOthersEntries(secondType, path)) return;
+  const brevox::ActingUser user = brevox::ActingUser::Now();
+  struct stat st;
+  const bool inHome = m_access && m_access->InHome(path);
+  if (inHome && EntryStatusOf(path, &st) && !user.Owns(st)) {
     data->nFlag |= kJunkFlagNotUsersFile;
     ZXLOG_INFO("junk scan: another user's entry of the home, listed as theirs: %s", path.c_str());
+    return;
+  }
+  // A folder of the user's whose count met another user's entries (the
+  // statuses the count read say so; rare, so counted again only then): its
+  // clean keeps those and the folders holding them, and frees the rest.
+  if (!m_reportedSize || m_reportedSize->AllOwnedBy(user.uid) || IsCancle()) return;
+  const size_t slash = path.rfind('/');
+  const UniqueFd parent(platform::OpenAsActingUser(slash == 0 ? "/" : path.substr(0, slash), O_RDONLY | O_DIRECTORY));
+  if (!parent.valid()) return;
+  if (std::optional<folder_size::Tally> freed =
+          ListedFolderFreedSize(parent.get(), path.substr(slash + 1), path, &m_bCancel)) {
+    ZXLOG_INFO("junk scan: another user's entries in %s are not counted", path.c_str());
+    m_usersShare = std::move(*freed);
+    m_reportedSize = &m_usersShare;
   }
 }
 
 void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data) {
-  if (secondType != SECOND_SCAN_NONE) MarkAnotherUsersEntry(data);
+  if (secondType != SECOND_SCAN_NONE) JudgeOwners(secondType, data);
   // Settled once: an entry is one item at most, and a progress item counts
   // in no category.
   if (secondType != SECOND_SCAN_NONE && m_reportedSize) {
@@ -893,8 +904,12 @@ CleanResult CDataFileScanner::Clean(const ST_ItemInfo& item, const CleanOptions&
 }
 
 CleanResult CDataFileScanner::CleanTryData(const ST_ItemInfo* item) {
+  // A folder that kept another user's entries is cleaned as far as it can
+  // be: a retry would walk it again only to find the same entries.
   CleanResult result = CleanData(item, false);
-  for (int attempt = 1; result != CLEAN_RESULT_DONE && attempt < 3; ++attempt) result = CleanData(item, false);
+  for (int attempt = 1; result != CLEAN_RESULT_DONE && result != CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT && attempt < 3;
+       ++attempt)
+    result = CleanData(item, false);
   return result;
 }
 

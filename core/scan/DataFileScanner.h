@@ -104,9 +104,16 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // that no earlier item of the scan counted (see m_countedFiles); one that
   // holds files with several names waits for the scan's end (m_deferred).
   void SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
-  // An entry of the home that is not its user's (kJunkFlagNotUsersFile)
-  // gets that bit; any other item is left as it is.
-  void MarkAnotherUsersEntry(ST_BaseData* data) const;
+  // Judges a junk item's entry by its owners, as its clean will: an entry
+  // of the home that is not its user's gets kJunkFlagNotUsersFile; a folder
+  // whose clean keeps another user's entries (CleanKeepsOthersEntries) and
+  // whose count met some is counted again for what its clean frees
+  // (ListedFolderFreedSize, m_usersShare). Any other item is left as it is.
+  void JudgeOwners(int secondType, ST_BaseData* data);
+  // Whether the clean of an item keeps what another user has in it: an
+  // entry of the home (deleted as its user, by the owner's rule) and one of
+  // the Downloads folder (DeleteListedFolder, wherever the folder lies).
+  bool CleanKeepsOthersEntries(int secondType, const std::string& path) const;
   void EmitItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
   // Settles and reports the items that waited, in the order met.
   void SendDeferredItems();
@@ -130,8 +137,11 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   CleanResult CleanData(const ST_ItemInfo* item, bool bRoot);
   // Deletes an entry the scan listed by its path, by the one rule
   // (brevox::DeleteRefusal): in the home, its user's own entries alone, with
-  // that user's identity; elsewhere (the system's folders) any owner's in a
-  // folder the acting user may change. isFolder: the entry and all it holds.
+  // that user's identity, a folder entry by entry (another user's entries
+  // in it stay, with the folders that hold them:
+  // CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT); elsewhere (the system's folders)
+  // any owner's in a folder the acting user may change. isFolder: the entry
+  // and all it holds.
   CleanResult DeleteListedEntry(const std::string& path, bool isFolder);
   CleanResult DeleteDamagedLoginItem(const std::string& fileId);
   CleanResult DeleteDocumentPublishItem(const std::string& path);
@@ -164,9 +174,9 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // What the entry being reported holds, while it is reported: the walker's
   // entry, or the one a listing of the scanner's own found.
   const folder_size::Tally* m_reportedSize = nullptr;
-  // What a Downloads folder being reported frees, where another user's
-  // entries in it stay (RememberDownload): its reported size then.
-  folder_size::Tally m_downloadFreed;
+  // What a folder being reported frees, where another user's entries in
+  // it stay (JudgeOwners): its reported size then.
+  folder_size::Tally m_usersShare;
   std::atomic<bool> m_bCancel{false};
   // Lower-cased typed roots with their sub-types, as given to the walker.
   std::vector<std::pair<std::string, int>> m_vecTypedRoots;

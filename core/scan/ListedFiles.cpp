@@ -234,11 +234,7 @@ namespace {
 // folder's size meets them: links as links, another mount never entered.
 class FolderIdentityWalker : public folder_walk::Visitor {
  public:
-  FolderIdentityWalker(ListedFolder* folder, const std::atomic<bool>* stop)
-      : m_folder(folder), m_stop(stop), m_user(brevox::ActingUser::Now()) {}
-
-  // Whether the walk met an entry of another user than the acting one.
-  bool metOthersEntries() const { return m_othersEntries; }
+  FolderIdentityWalker(ListedFolder* folder, const std::atomic<bool>* stop) : m_folder(folder), m_stop(stop) {}
 
   bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
     UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
@@ -255,7 +251,6 @@ class FolderIdentityWalker : public folder_walk::Visitor {
       // A mount inside is no entry of the folder: its clean leaves it.
       if (S_ISDIR(st.st_mode) && platform::IsMountRootAt(::dirfd(dir.get()), entry->d_name)) continue;
       m_folder->Add(st);
-      if (!m_user.Owns(st)) m_othersEntries = true;
       if (S_ISDIR(st.st_mode)) folders->emplace_back(entry->d_name);
     }
     return true;
@@ -267,8 +262,6 @@ class FolderIdentityWalker : public folder_walk::Visitor {
  private:
   ListedFolder* m_folder;
   const std::atomic<bool>* m_stop;
-  const brevox::ActingUser m_user;
-  bool m_othersEntries = false;
 };
 
 // Counts what a clean of a listed folder frees when another user's entries
@@ -337,8 +330,7 @@ class FolderFreedCounter : public folder_walk::Visitor {
 }  // namespace
 
 std::shared_ptr<const ListedFolder> WalkListedFolder(int parentFd, const std::string& name, const std::string& path,
-                                                     const std::atomic<bool>* stop, bool* othersEntries) {
-  *othersEntries = false;
+                                                     const std::atomic<bool>* stop) {
   if (platform::IsMountRootAt(parentFd, name.c_str())) return nullptr;
   struct stat st;
   if (::fstatat(parentFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
@@ -352,7 +344,6 @@ std::shared_ptr<const ListedFolder> WalkListedFolder(int parentFd, const std::st
     FolderIdentityWalker walker(folder.get(), stop);
     const int err = folder_walk::Walk(top.get(), path, walker);
     if (err == ECANCELED) return nullptr;
-    *othersEntries = walker.metOthersEntries();
     // What was met is held; the rest stays at the clean.
     if (err) ZXLOG_WARN("listed folder not walked whole (%s): %s", std::strerror(err), path.c_str());
   }
@@ -390,12 +381,14 @@ bool IsLogOfADatabaseBeside(const std::string& path) {
 CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& path, const std::string& home) {
   const std::shared_ptr<const ListedFolder> walked = CListedFiles::GetInstance().LookupFolder(type, path);
   CFileInUse use(home);  // one clean: what the processes hold is read once at most
-  // Why entries stayed, besides something saved or changed since the scan.
+  // Why entries stayed, besides something saved or changed since the scan
+  // and the one rule of who may delete what.
   bool changed = false;
-  bool othersEntries = false;
   bool inUse = false;
   bool editorsLock = false;
-  CleanResult refusedForRights;  // the rule's refusal for the folders' rights (an errno value)
+  std::string top = path;
+  while (top.size() > 1 && top.back() == '/') top.pop_back();
+  OwnEntriesOnly rule(top);
   const CleanResult result = CCheckFile::DeleteTreeIfSame(
       path,
       [&](const std::string& entry, const struct stat& st) {
@@ -403,20 +396,10 @@ CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& pat
           changed = true;
           return false;
         }
-        // The one rule of who may delete what: another user's entry is
-        // theirs, whatever the folder allows (a shared folder, 1777, lets
-        // the folder's owner unlink it), and so is all it holds.
-        const CleanResult refusal = brevox::DeleteRefusal(entry, st, brevox::DeleteOwners::kActingUsersOnly);
-        if (!refusal.Succeeded()) {
-          ZXLOG_INFO("kept in its folder, %s: %s",
-                     refusal == CLEAN_RESULT_NOT_USERS_FILE ? "another user's" : "not the user's to delete",
-                     entry.c_str());
-          if (refusal == CLEAN_RESULT_NOT_USERS_FILE)
-            othersEntries = true;
-          else if (refusedForRights.Succeeded())
-            refusedForRights = refusal;
-          return false;
-        }
+        // Another user's entry is theirs, whatever the folder allows (a
+        // shared folder, 1777, lets the folder's owner unlink it), and so
+        // is all it holds.
+        if (!rule.Allows(entry, st)) return false;
         // An editor's lock or swap file stays while its editor may be at
         // work: the document it stands for stays with it.
         if (!S_ISDIR(st.st_mode) && editor_lock::IsLiveLock(entry)) {
@@ -448,11 +431,13 @@ CleanResult DeleteListedFolder(ENFirstLevelScanType type, const std::string& pat
              "stays: %s",
              path.c_str());
   // The row gives one reason: anything changed since says that first, then
-  // another user's entries, then what a program or an editor holds.
+  // another user's entries, then what a program or an editor holds, then
+  // a folder's rights.
   if (changed) return CLEAN_RESULT_CHANGED;
-  if (othersEntries) return CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT;
+  const CleanResult kept = rule.Kept();
+  if (kept == CLEAN_RESULT_NOT_USERS_FILE || kept == CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT) return kept;
   if (inUse) return CLEAN_RESULT_IN_USE;
   if (editorsLock) return CLEAN_RESULT_EDITOR_LOCK;
-  if (!refusedForRights.Succeeded()) return refusedForRights;
+  if (!kept.Succeeded()) return kept;
   return result;
 }

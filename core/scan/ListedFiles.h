@@ -136,27 +136,28 @@ CleanResult DeleteListedFile(ENFirstLevelScanType type, const std::string& path)
 // lines) as a scan lists it, never through a link and never into another
 // mount, with the thread's file-system identity. Null when it is no folder
 // (any more), the root of a mount, or the walk was stopped (*stop); a folder
-// that cannot be read holds what could be. *othersEntries tells whether
-// the walk met an entry below it that another user than the acting one
-// owns: its clean keeps those (DeleteListedFolder).
+// that cannot be read holds what could be.
 std::shared_ptr<const ListedFolder> WalkListedFolder(int parentFd, const std::string& name, const std::string& path,
-                                                     const std::atomic<bool>* stop, bool* othersEntries);
+                                                     const std::atomic<bool>* stop);
 
 // What a clean of the folder `name` of parentFd (at path) frees when
-// another user's entries stay in it: the acting user's files, and the
-// folders holding none of another user's entries (a folder of another
-// user's is theirs, with all it holds), as a scan counts a folder's size
-// (CCheckFile::GetFileDirPhycicalTallyAt). Nullopt when the folder cannot
-// be opened or the walk was stopped or went wrong.
+// another user's entries stay in it (DeleteListedFolder, and
+// CCheckFile::DeleteFileByRule of a junk folder of the home): the acting
+// user's files, and the folders holding none of another user's entries (a
+// folder of another user's is theirs, with all it holds), as a scan counts
+// a folder's size (CCheckFile::GetFileDirPhycicalTallyAt). The junk scan
+// counts so only a folder whose count met another user's entry
+// (folder_size::Tally::AllOwnedBy). Nullopt when the folder cannot be
+// opened or the walk was stopped or went wrong.
 std::optional<folder_size::Tally> ListedFolderFreedSize(int parentFd, const std::string& name,
                                                        const std::string& path, const std::atomic<bool>* stop);
 
 // Deletes the folder at path (an absolute path without "." or ".." parts)
 // as far as it is what a scan of `type` in this process walked there: each
 // entry only while it is one the walk met unchanged (ListedFolder::Holds),
-// the acting user may delete it by the one rule (brevox::DeleteRefusal with
-// kActingUsersOnly: never another user's entry, nor what a folder of
-// another user's holds), it is no editor's lock that counts
+// the acting user may delete it by the one rule (OwnEntriesOnly:
+// never another user's entry, nor what a folder of another user's holds),
+// it is no editor's lock that counts
 // (editor_lock::IsLiveLock), and no running program nor an editor holds it
 // (CFileInUse, the editors' swap folders those of `home`; nor the log of a
 // database beside it), each folder only when that leaves it empty
@@ -164,7 +165,8 @@ std::optional<folder_size::Tally> ListedFolderFreedSize(int parentFd, const std:
 // when nothing is there any more (moved or deleted since the scan);
 // CLEAN_RESULT_CHANGED (with a log line) when no scan of this process
 // listed a folder there, another folder stands there now, or something
-// saved or changed since stays in it; else, for what stayed,
+// saved or changed since stays in it; CLEAN_RESULT_NOT_USERS_FILE when the
+// folder itself is another user's now; else, for what stayed,
 // CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT (another user's entries),
 // CLEAN_RESULT_IN_USE (files in use), CLEAN_RESULT_EDITOR_LOCK (documents
 // an editor has open, and the locks), or the errno the rule met for a

@@ -412,10 +412,63 @@ CleanResult CCheckFile::DeleteFile(std::string path, bool isFolder) {
 }
 
 CleanResult CCheckFile::DeleteFileByRule(std::string path, bool isFolder, brevox::DeleteOwners owners) {
-  const CleanResult refusal = brevox::DeleteRefusalAt(path, owners);
-  if (refusal.Succeeded()) return DeleteFile(std::move(path), isFolder);
-  ZXLOG_INFO("clean refused, not the user's to delete (%d)", refusal.Code());
-  return refusal;
+  struct stat top;
+  // Nothing there: DeleteFile says so.
+  if (::lstat(path.c_str(), &top) != 0) return DeleteFile(std::move(path), isFolder);
+  const CleanResult refusal = brevox::DeleteRefusal(path, top, owners);
+  if (!refusal.Succeeded()) {
+    ZXLOG_INFO("clean refused, not the user's to delete (%d)", refusal.Code());
+    return refusal;
+  }
+  // A link or a file named as a folder goes itself (DeleteSpecailDir).
+  if (!isFolder || owners != brevox::DeleteOwners::kActingUsersOnly || !S_ISDIR(top.st_mode))
+    return DeleteFile(std::move(path), isFolder);
+  // Entry by entry: what another user has in the user's folder is theirs.
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  OwnEntriesOnly rule(path);
+  const CleanResult result = DeleteTreeIfSame(
+      path, [&rule](const std::string& entry, const struct stat& st) { return rule.Allows(entry, st); },
+      CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT);
+  if (result != CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT) return result;  // done, or the system's reason
+  const CleanResult kept = rule.Kept();
+  if (!kept.Succeeded()) return kept;
+  // Kept for no reason of the rule's: saved into it since it was listed.
+  return CleanResult::OfErrno(ENOTEMPTY);
+}
+
+OwnEntriesOnly::OwnEntriesOnly(std::string top) : m_top(std::move(top)), m_user(brevox::ActingUser::Now()) {}
+
+bool OwnEntriesOnly::Allows(const std::string& path, const struct stat& st) {
+  CleanResult refusal = CLEAN_RESULT_NOT_USERS_FILE;
+  if (m_user.Owns(st)) {
+    // For the user's own entry the rule's answer is its folder's (the
+    // sticky bit keeps another owner's entry alone), the same for every
+    // entry of the folder: the rule is asked for the first of them.
+    const size_t slash = path.rfind('/');
+    const size_t length = slash == std::string::npos ? 0 : slash;
+    if (!m_folderAsked || m_folder.size() != length || m_folder.compare(0, length, path, 0, length) != 0) {
+      m_folder.assign(path, 0, length);
+      m_folderAnswer = brevox::DeleteRefusal(path, st, brevox::DeleteOwners::kActingUsersOnly);
+      m_folderAsked = true;
+    }
+    refusal = m_folderAnswer;
+  }
+  if (refusal.Succeeded()) return true;
+  const bool others = refusal == CLEAN_RESULT_NOT_USERS_FILE;
+  ZXLOG_INFO("kept in its folder, %s: %s", others ? "another user's" : "not the user's to delete", path.c_str());
+  if (others && path == m_top)
+    m_topIsOthers = true;
+  else if (others)
+    m_othersEntries = true;
+  else if (m_refusedForRights.Succeeded())
+    m_refusedForRights = refusal;
+  return false;
+}
+
+CleanResult OwnEntriesOnly::Kept() const {
+  if (m_topIsOthers) return CLEAN_RESULT_NOT_USERS_FILE;
+  if (m_othersEntries) return CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT;
+  return m_refusedForRights;
 }
 
 int CCheckFile::DeleteSpecailFile(std::string path) {
@@ -536,8 +589,9 @@ namespace {
 
 // Empties a folder tree as TreeRemover does, but removes only the entries
 // the predicate holds for (a file that is what a scan walked, a folder it
-// walked) and enters only such folders; everything else stays, with the
-// folders holding it. Remembers whether something stayed for that reason
+// walked, an entry the one delete rule lets the user delete: it is given
+// the status read of each entry) and enters only such folders; everything
+// else stays, with the folders holding it. Remembers whether something stayed for that reason
 // and the first errno met.
 class WalkedTreeRemover : public folder_walk::Visitor {
  public:
@@ -585,8 +639,23 @@ class WalkedTreeRemover : public folder_walk::Visitor {
     UniqueFd fd = OpenFolderToEmpty(parentFd, name, path, &err);
     struct stat st;
     if (!fd.valid()) {
-      if (err == ENOTDIR || err == ELOOP) Keep(path);  // another kind of entry since it was listed
-      else if (err != ENOENT) Note(err);
+      if (err == ENOENT) return fd;
+      if (err == ENOTDIR || err == ELOOP) {
+        Keep(path);  // another kind of entry since it was listed
+        return fd;
+      }
+      // A folder that cannot be read (of another user's, 700, or the
+      // user's own, 000) is judged by its status all the same, and one
+      // that may go may still be empty.
+      if (err != kMountNotEntered && ::fstatat(parentFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISDIR(st.st_mode)) {
+        if (!m_goes(path, st)) {
+          Keep(path);
+          return fd;
+        }
+        if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return fd;
+      }
+      Note(err);
       return fd;
     }
     // The folder opened must be the one looked at when it was listed.

@@ -18,6 +18,38 @@
 #include "BrevoxCore/DeleteRule.h"
 #include "util/CountedFiles.h"
 
+// The engine's one delete rule with kActingUsersOnly (brevox::DeleteRefusal)
+// for each entry of a folder a clean empties (CCheckFile::DeleteTreeIfSame):
+// another user's entry is theirs, root's included, whatever the folder
+// allows (a shared folder lets its owner unlink it; a root process acting
+// for the user may), and stays with all it holds and the folders above it.
+// It notes why entries stayed. One clean of one folder, on its thread.
+class OwnEntriesOnly {
+ public:
+  // top: the folder being emptied, as DeleteTreeIfSame names it.
+  explicit OwnEntriesOnly(std::string top);
+  // Whether the acting user may delete the entry at path (its status read
+  // without following a link); logs what it keeps.
+  bool Allows(const std::string& path, const struct stat& st);
+  // Why the rule kept entries: CLEAN_RESULT_NOT_USERS_FILE when the folder
+  // itself is another user's (nothing went), CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT
+  // when entries in it are, else the first refusal for a folder's rights
+  // (an errno value); done when it kept nothing.
+  CleanResult Kept() const;
+
+ private:
+  const std::string m_top;
+  const brevox::ActingUser m_user;  // taken once: one clean, one thread
+  // The rule's answer for the acting user's own entries of one folder
+  // (their folder's rights), asked once a folder.
+  std::string m_folder;
+  CleanResult m_folderAnswer;
+  bool m_folderAsked = false;
+  bool m_topIsOthers = false;
+  bool m_othersEntries = false;
+  CleanResult m_refusedForRights;
+};
+
 class CCheckFile {
  public:
   // The text from the last "." of the whole path to its end, with or without
@@ -59,7 +91,13 @@ class CCheckFile {
   // DeleteFile of an item the user ticked, after the engine's one delete
   // rule (brevox::DeleteRefusalAt with owners): the rule's refusal, with a
   // log line that names no path (a user's file names are private), before
-  // anything went, also of a folder; else DeleteFile's result.
+  // anything went, also of a folder; else DeleteFile's result. With
+  // kActingUsersOnly a folder is emptied by the rule entry by entry
+  // (OwnEntriesOnly, DeleteTreeIfSame): another user's entry stays with
+  // all it holds and the folders above it, and the answer is then
+  // CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT (what else it held went); an
+  // entry a folder's rights keep answers their errno value (EACCES), and
+  // one saved into it meanwhile ENOTEMPTY.
   static CleanResult DeleteFileByRule(std::string path, bool isFolder, brevox::DeleteOwners owners);
   static int DeleteSpecailFile(std::string path);
   // Whether DeleteFile(path, false) could remove the entry now, without
@@ -93,7 +131,7 @@ class CCheckFile {
   // for (given the entry's path and its status, read without following a
   // link in the very folder it is then removed from); a folder (the top one
   // included) is entered only when goes holds for it and removed only when
-  // it is empty after that. An entry goes does not hold for stays, and so
+  // it is empty after that (one that cannot be read, when it is empty). An entry goes does not hold for stays, and so
   // do the folders above it. Never enters another mount (logged, EXDEV). 0
   // when everything went, ENOENT when nothing is there (as
   // DeleteFileIfSame), `refused` when some entry stayed because goes did not

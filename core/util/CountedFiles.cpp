@@ -18,6 +18,7 @@ size_t FileKeyHash::operator()(const FileKey& key) const {
 void Tally::Add(const struct stat& st, bool sharesBlocks) {
   const long long bytes = sharesBlocks ? 0 : AllocatedBytes(st);
   if (sharesBlocks) m_notes |= kFreedSharedBlocks;
+  NoteOwner(st.st_uid);
   if (st.st_nlink > 1) {
     Linked& file = m_linked[FileKey{st.st_dev, st.st_ino}];
     file.bytes = bytes;
@@ -35,6 +36,8 @@ void Tally::AddAt(int dirFd, const char* name, const struct stat& st) {
 void Tally::Merge(Tally&& other) {
   m_single += other.m_single;
   m_notes |= other.m_notes;
+  if (other.m_severalOwners) m_severalOwners = true;
+  if (other.m_owner != kNoOwner) NoteOwner(other.m_owner);
   if (m_linked.empty()) {
     m_linked = std::move(other.m_linked);
   } else {
@@ -46,6 +49,8 @@ void Tally::Merge(Tally&& other) {
   other.m_single = 0;
   other.m_notes = 0;
   other.m_linked.clear();
+  other.m_owner = kNoOwner;
+  other.m_severalOwners = false;
 }
 
 long long Tally::Total() const {

@@ -56,8 +56,18 @@ class Tally {
   void AddAt(int dirFd, const char* name, const struct stat& st);
   // A folder of the count: its own blocks (where its entries are listed),
   // which deleting it frees as du counts them. A folder has one name.
-  void AddFolder(const struct stat& st) { m_single += AllocatedBytes(st); }
+  void AddFolder(const struct stat& st) {
+    m_single += AllocatedBytes(st);
+    NoteOwner(st.st_uid);
+  }
+  // An entry of the count that adds no bytes (a link, a folder it cannot
+  // enter): whose it is.
+  void NoteOwner(const struct stat& st) { NoteOwner(st.st_uid); }
   void Merge(Tally&& other);
+  // Whether every entry it met (files, folders, links, folders it could
+  // not enter) belongs to uid: then a clean that takes only uid's entries
+  // frees all it counted. Read from the statuses the count reads anyway.
+  bool AllOwnedBy(uid_t uid) const { return !m_severalOwners && (m_owner == kNoOwner || m_owner == uid); }
   // The bytes of every file met, each once: the size of the tree alone.
   long long Total() const;
   bool empty() const { return m_single == 0 && m_linked.empty() && m_notes == 0; }
@@ -74,9 +84,19 @@ class Tally {
     nlink_t links = 0;    // its number of names
     unsigned names = 0;   // the names of it this count met
   };
+  static constexpr uid_t kNoOwner = static_cast<uid_t>(-1);  // no user has it
+  void NoteOwner(uid_t uid) {
+    if (m_owner == kNoOwner)
+      m_owner = uid;
+    else if (uid != m_owner)
+      m_severalOwners = true;
+  }
+
   long long m_single = 0;                                   // files with one name
   std::unordered_map<FileKey, Linked, FileKeyHash> m_linked;  // files with several, by key
   int32_t m_notes = 0;
+  uid_t m_owner = kNoOwner;      // of the entries met, while they have one
+  bool m_severalOwners = false;  // entries of two users or more were met
 };
 
 }  // namespace folder_size

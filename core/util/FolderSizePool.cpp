@@ -18,12 +18,17 @@
 
 namespace folder_size {
 
-UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path) {
+UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path, Tally* owners) {
   if (platform::IsMountRootAt(dirFd, name)) {
     ZXLOG_INFO("folder size: mount point not counted: %s", path.c_str());
     return UniqueFd();
   }
-  return UniqueFd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  UniqueFd fd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st;
+  // Only on a failure: a folder of root's, 700, in a user's cache.
+  if (!fd.valid() && owners && errno != ENOENT && ::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+    owners->NoteOwner(st);
+  return fd;
 }
 
 namespace {
@@ -41,7 +46,7 @@ bool CountEntries(int dirFd, const std::string& path, Tally* tally, std::vector<
   const int fd = ::dirfd(dir.get());
   while (struct dirent* entry = ::readdir(dir.get())) {
     if (stop && stop->load(std::memory_order_relaxed)) return false;
-    if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_LNK) continue;
+    if (IsDotOrDotDot(entry->d_name)) continue;
     if (entry->d_type == DT_DIR) {
       folders->emplace_back(entry->d_name);
       continue;
@@ -53,7 +58,11 @@ bool CountEntries(int dirFd, const std::string& path, Tally* tally, std::vector<
       ZXLOG_INFO("stat error subFilePath = %s/%s", path.c_str(), entry->d_name);
       return true;
     }
-    if (S_ISLNK(st.st_mode)) continue;
+    // A link counts nothing; whose it is tells what a clean may take.
+    if (S_ISLNK(st.st_mode)) {
+      tally->NoteOwner(st);
+      continue;
+    }
     if (S_ISDIR(st.st_mode)) {  // file systems that do not fill d_type
       folders->emplace_back(entry->d_name);
       continue;
@@ -74,7 +83,7 @@ class TreeCounter : public folder_walk::Visitor {
     return CountEntries(dirFd, path, &m_tally, folders, m_stop);
   }
   UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
-    return OpenCountedFolder(parentFd, name.c_str(), path);
+    return OpenCountedFolder(parentFd, name.c_str(), path, &m_tally);
   }
 
  private:
@@ -93,7 +102,7 @@ bool CountFolder(int dirFd, const std::string& path, Tally* tally,
   for (const std::string& name : folders) {
     if (stop && stop->load(std::memory_order_relaxed)) return false;
     std::string childPath = path + "/" + name;
-    UniqueFd child = OpenCountedFolder(dirFd, name.c_str(), childPath);
+    UniqueFd child = OpenCountedFolder(dirFd, name.c_str(), childPath, tally);
     if (child.valid()) enterFolder(std::move(child), std::move(childPath));
   }
   return true;

@@ -4,7 +4,7 @@
 // count (CountTree, behind CCheckFile's folder sizes) and the pool use, so
 // both give the same tally (util/CountedFiles.h): every file's allocated
 // bytes and every folder's own, as du counts them, a file with several
-// names once, links never followed, sub-folders
+// names once, links never followed (their owners noted), sub-folders
 // opened below their parent, and a folder's remaining entries passed over
 // at the first entry whose status cannot be read for another reason than
 // its being gone. A sub-folder that is the root of another mount (a bind
@@ -43,8 +43,10 @@ namespace folder_size {
 
 // Opens the folder `name` of the open folder dirFd (at path, for log lines)
 // to count it, never through a link; invalid when it cannot be opened or is
-// the root of a mount.
-UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path);
+// the root of a mount. A folder of a count that cannot be opened (for want
+// of rights) adds nothing to it, but its owner is noted in *owners when
+// given (Tally::AllOwnedBy).
+UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path, Tally* owners = nullptr);
 // One folder of a count: adds its own blocks and its files to *tally and hands every
 // sub-folder, opened (one at a time, after the listing), to enterFolder, in
 // listing order. False when *stop was found set (the count is then

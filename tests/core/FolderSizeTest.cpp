@@ -164,6 +164,59 @@ TEST_F(FolderSizeTest, PoolCountsEqualTheSerialCount) {
   ::chmod(P("Caches/locked/secret").c_str(), 0755);
 }
 
+// A count tells whether every entry it met is the counting user's, from
+// the statuses it reads anyway: a file, a link or a folder of root's in a
+// folder of the user's (what `sudo tool` leaves in a cache), one the user
+// cannot even enter (700) included; serial and pooled counts agree. The
+// junk scan counts again only a folder where they are not all the user's.
+TEST_F(FolderSizeTest, ACountTellsWhetherEveryEntryIsTheUsers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give entries to two users";
+  constexpr uid_t kUser = 65534;
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> roots;  // what root leaves in the folder
+    bool allTheUsers;
+  };
+  const Case cases[] = {
+      {"own", nullptr, true},
+      {"root-file", [](const std::string& f) { testenv::WriteFile(f + "/a/b/state", "s"); }, false},
+      {"root-link", [](const std::string& f) { ASSERT_EQ(::symlink("/etc/hostname", (f + "/a/link").c_str()), 0); },
+       false},
+      {"root-folder-700",
+       [](const std::string& f) {
+         testenv::WriteFile(f + "/private/key", "k");
+         ASSERT_EQ(::chmod((f + "/private").c_str(), 0700), 0);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = P(std::string("Caches/") + c.name);
+    testenv::WriteFile(folder + "/a/b/data.bin", std::string(5000, 'd'));
+    testenv::WriteFile(folder + "/c.bin", std::string(3000, 'c'));
+    testenv::RunCommand("chown -R 65534:65534 '" + folder + "'");
+    if (c.roots) c.roots(folder);
+  }
+  ::chmod(m_dir.path().c_str(), 0755);
+  ::chmod(P("Caches").c_str(), 0755);
+  const platform::ScopedFileSystemIds asUser(true, kUser, kUser);
+  ASSERT_TRUE(asUser.Active());
+  UniqueFd caches(::open(P("Caches").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(caches.valid());
+  CFolderSizePool pool(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const folder_size::Tally serial =
+        CCheckFile::GetFileDirPhycicalTallyAt(caches.get(), c.name, P(std::string("Caches/") + c.name));
+    EXPECT_EQ(serial.AllOwnedBy(kUser), c.allTheUsers);
+    EXPECT_FALSE(serial.AllOwnedBy(0));
+    folder_size::Tally pooled;
+    ASSERT_TRUE(pool.Wait(pool.Start(caches.get(), c.name, P(std::string("Caches/") + c.name)), [] { return false; },
+                          &pooled));
+    EXPECT_EQ(pooled.AllOwnedBy(kUser), c.allTheUsers);
+    EXPECT_EQ(pooled.Total(), serial.Total());
+  }
+}
+
 // Folders mounted in the walked ranges (a bind mount of the same file
 // system, a tmpfs) are not the ranges' content: neither reported nor
 // entered, and the sizes of the folders holding them leave them out, with

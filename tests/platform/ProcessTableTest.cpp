@@ -76,7 +76,9 @@ TEST_F(ProcessTableTest, ChecksSeeOnlyTheProcessesTheTestStartedAndTheUsersOwn) 
   } killOutsider{outsider};
 
   setenv("BREVOX_TEST_PROCESS_PARENT", "", 1);
-  EXPECT_TRUE(platform::IsExecutableRunning(name)) << "the machine's list holds it";
+  // The shell knows the pid once it forked, before the child runs the copy.
+  EXPECT_TRUE(testwait::PollUntil([&] { return platform::IsExecutableRunning(name); }))
+      << "the machine's list holds it";
   testenv::OnlyOwnProcessesRun();
   EXPECT_FALSE(platform::IsExecutableRunning(name)) << "not started by this test";
   NamedSleeper own(m_tmp.path() + "/own", name);

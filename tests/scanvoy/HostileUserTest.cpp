@@ -1822,4 +1822,49 @@ TEST_F(HostileUserTest, TheServerKeepsRootsEntryOfTheUsersHomeAsAnotherUsers) {
   EXPECT_FALSE(testenv::Exists(cache + "/thumbnails"));
 }
 
+// Inside a cache folder of the desktop user's own, what `sudo tool` left
+// (a file and a folder of root's, one of its folders 700) and a file
+// another account wrote in a shared-group folder of the user's (2775): the
+// server scans and deletes there as the desktop user, whom the folders'
+// rights let unlink them all, yet none of them is theirs. The scan's line
+// counts the user's bytes alone, and the clean takes the user's entries
+// and keeps the others' byte for byte with the folders that hold them,
+// saying so.
+TEST_F(HostileUserTest, TheServerKeepsRootsAndAnotherUsersEntriesInTheUsersCacheFolder) {
+  const std::string tool = m_desk.home + "/.cache/tool";
+  WriteOwned(tool + "/index.db", std::string(8000, 'i'), m_desk);
+  WriteOwned(tool + "/blobs/a/1.bin", std::string(5000, '1'), m_desk);
+  WriteOwned(tool + "/team/mine.txt", std::string(2000, 'm'), m_desk);
+  ASSERT_EQ(chown((tool + "/team").c_str(), m_desk.uid, m_other.gid), 0);
+  ASSERT_EQ(chmod((tool + "/team").c_str(), 02775), 0);
+  const std::map<std::string, std::string> others = {
+      {tool + "/root-owned-file", std::string(9000, 'r')},
+      {tool + "/sudo-run/private/key", std::string(700, 'k')},
+      {tool + "/team/theirs.log", std::string(3000, 'o')},
+  };
+  for (const auto& file : others) testenv::WriteFile(file.first, file.second);  // root's
+  ASSERT_EQ(chmod((tool + "/sudo-run/private").c_str(), 0700), 0);
+  ASSERT_EQ(chown((tool + "/team/theirs.log").c_str(), m_other.uid, m_other.gid), 0);
+  const long long mine = testenv::FileAllocatedBytes(tool + "/index.db") +
+                         testenv::TreeAllocatedBytes(tool + "/blobs") +
+                         testenv::FileAllocatedBytes(tool + "/team/mine.txt");
+  StartServer(Settings());
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+  const std::string line = ItemLineFor(scan.out, tool);
+  std::vector<std::string> fields;
+  std::istringstream split(line);
+  for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+  ASSERT_GE(fields.size(), 8u) << scan.out;
+  EXPECT_EQ(fields[7], "0") << "the user's own folder: " << line;
+  EXPECT_EQ(std::atoll(fields[5].c_str()), mine) << "only the desktop user's entries count: " << line;
+
+  EXPECT_EQ(CleanAs(m_desk, 0, line), CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT);
+  for (const auto& file : others) EXPECT_EQ(testenv::ReadFile(file.first), file.second) << file.first;
+  for (const char* gone : {"/index.db", "/blobs", "/team/mine.txt"}) EXPECT_FALSE(testenv::Exists(tool + gone)) << gone;
+  struct stat st;
+  ASSERT_EQ(lstat((tool + "/team/theirs.log").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, m_other.uid);
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 //   - junk (CDataFileScanner::CleanData): a file of the Downloads folder
 //     and every entry of a folder of it (DeleteListedFolder) with
 //     kActingUsersOnly; every other entry of the home it deletes by its
-//     path (caches, the Trash) with kActingUsersOnly as the home's user
+//     path (caches, the Trash), and every entry of such a folder
+//     (OwnEntriesOnly: another user's entries stay with the folders
+//     holding them), with kActingUsersOnly as the home's user
 //     (DeleteListedEntry: root's entries in a user's home are another
 //     user's too; the scan marks them, kJunkFlagNotUsersFile); the entries
 //     of the system's folders (logs, crash reports, packages, superseded
@@ -21,7 +23,8 @@
 //     and plug-ins (CPluginScanner), kAnyOwner (DeleteFileByRule).
 // Where the file system would refuse the deletion for the same reason, the
 // rule's answer is the same errno value; it refuses a folder before any of
-// its entries went.
+// its entries went. For the entries of a folder a clean empties it is
+// OwnEntriesOnly (util/CheckFile.h) that applies it.
 //
 // The cleans that do not, and why:
 //   - the task server's gate (scanvoy's CleanGate) deletes nothing itself:

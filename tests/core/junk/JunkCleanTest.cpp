@@ -9,10 +9,13 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
+#include <platform/LinuxPlaces.h>
 #include <platform/Settings.h>
 
 #include "EditingVim.h"
@@ -87,6 +90,21 @@ class JunkCleanTest : public ::testing::Test {
     for (const RecordedEvent& e : Scan())
       if (e.type == CALLBACK_SCAN_ITEM && e.item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) ids.push_back(e.data.strPath);
     return ids;
+  }
+
+  // Throw-away users, each with a home named after it in the fixture's root.
+  bool CreateUsers(std::initializer_list<std::pair<testenv::OtherUser*, const char*>> users) {
+    for (const auto& user : users)
+      if (!user.first->Create(user.second, m_tree.root() + "/" + user.second)) return false;
+    return true;
+  }
+
+  // The fixture home as the user's (theirs, and reachable by them), as a
+  // desktop user's home is.
+  void GiveTheHomeTo(const testenv::OtherUser& user) {
+    ASSERT_EQ(::chmod(m_tree.root().c_str(), 0755), 0);
+    testenv::RunCommand("chmod 755 '" + m_tree.env().root() + "/home'; chown -R " + std::to_string(user.uid()) + ":" +
+                        std::to_string(user.gid()) + " '" + m_tree.home() + "'");
   }
 
   static int CountLines(const std::string& text, const std::string& needle) {
@@ -522,7 +540,7 @@ TEST_F(JunkCleanTest, ADownloadARunningProgramHoldsOrOneMovedAwayIsKept) {
 TEST_F(JunkCleanTest, AnotherUsersDownloadsAreNeitherCountedNorDeleted) {
   if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd for a throw-away user";
   testenv::OtherUser bob;
-  ASSERT_TRUE(bob.Create("bxdl", m_tree.root() + "/bob"));
+  ASSERT_TRUE(CreateUsers({{&bob, "bxdl"}}));
   const std::string dl = m_tree.home() + "/Downloads", share = dl + "/share";
   auto give = [&](const std::string& path, mode_t mode) {
     ASSERT_EQ(::chown(path.c_str(), bob.uid(), bob.gid()), 0) << path;
@@ -598,14 +616,11 @@ TEST_F(JunkCleanTest, AnotherUsersDownloadsAreNeitherCountedNorDeleted) {
 TEST_F(JunkCleanTest, EntriesOfTheHomeThatAreNotItsUsersAreMarkedAndKept) {
   if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd for throw-away users";
   testenv::OtherUser bob, carol;
-  ASSERT_TRUE(bob.Create("bxhome", m_tree.root() + "/bob"));
-  ASSERT_TRUE(carol.Create("bxcache", m_tree.root() + "/carol"));
+  ASSERT_TRUE(CreateUsers({{&bob, "bxhome"}, {&carol, "bxcache"}}));
   const std::string cache = m_tree.home() + "/.cache";
   const std::string own = cache + "/thumbnails", roots = cache + "/pip", carols = cache + "/carol-tool";
   testenv::WriteFile(own + "/normal/a.png", std::string(6000, 'p'));
-  ASSERT_EQ(::chmod(m_tree.root().c_str(), 0755), 0);
-  testenv::RunCommand("chmod 755 '" + m_tree.env().root() + "/home'; chown -R " + std::to_string(bob.uid()) + ":" +
-                      std::to_string(bob.gid()) + " '" + m_tree.home() + "'");
+  GiveTheHomeTo(bob);
   // Root's and carol's, made after the home became bob's.
   testenv::WriteFile(roots + "/http/wheel.whl", std::string(9000, 'w'));
   testenv::WriteFile(carols + "/state", std::string(3000, 'c'));
@@ -630,6 +645,81 @@ TEST_F(JunkCleanTest, EntriesOfTheHomeThatAreNotItsUsersAreMarkedAndKept) {
   }
   EXPECT_EQ(testenv::ReadFile(roots + "/http/wheel.whl"), std::string(9000, 'w'));
   EXPECT_EQ(testenv::ReadFile(carols + "/state"), std::string(3000, 'c'));
+}
+
+// What `sudo tool` and a team folder leave inside a folder of the user's
+// own: a home of a throw-away user (bob) whose ~/.cache/tool holds bob's
+// files, a file and a folder root made there (one of its folders 700), and
+// a shared-group folder of bob's (2775) where another account (carol)
+// wrote a file; and a folder bob trashed that holds the build folder `sudo
+// make` left. Scanned and cleaned by a root process standing in for bob,
+// each row counts bob's bytes alone (not the others' entries nor the
+// folders that hold them), and its clean takes bob's entries and keeps the
+// others' byte for byte with their folders, answering that it kept them;
+// the trashed folder, still in the Trash, keeps its .trashinfo.
+TEST_F(JunkCleanTest, AnotherUsersEntriesInAFolderOfTheUsersAreNeitherCountedNorDeleted) {
+  if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd for throw-away users";
+  testenv::OtherUser bob, carol;
+  ASSERT_TRUE(CreateUsers({{&bob, "bxown"}, {&carol, "bxteam"}}));
+  const std::string tool = m_tree.home() + "/.cache/tool";
+  const std::string trash = platform::TrashFolder(m_tree.home());
+  const std::string project = trash + "/files/project";
+  testenv::WriteFile(tool + "/index.db", std::string(8000, 'i'));
+  testenv::WriteFile(tool + "/blobs/a/1.bin", std::string(5000, '1'));
+  testenv::WriteFile(tool + "/blobs/a/2.bin", std::string(3000, '2'));
+  testenv::WriteFile(tool + "/team/mine.txt", std::string(2000, 'm'));
+  testenv::WriteFile(project + "/notes.txt", std::string(6000, 'n'));
+  testenv::WriteFile(project + "/docs/plan.md", std::string(1000, 'p'));
+  testenv::WriteFile(trash + "/info/project.trashinfo", "[Trash Info]\nPath=/home/bob/project\nDeletionDate=2026-01-05T10:00:00\n");
+  GiveTheHomeTo(bob);
+  ASSERT_EQ(::chown((tool + "/team").c_str(), bob.uid(), carol.gid()), 0);
+  ASSERT_EQ(::chmod((tool + "/team").c_str(), 02775), 0);
+  // The others' entries, made after the home became bob's.
+  const std::map<std::string, std::string> others = {
+      {tool + "/root-owned-file", std::string(9000, 'r')},
+      {tool + "/sudo-run/state", std::string(4000, 's')},
+      {tool + "/sudo-run/private/key", std::string(700, 'k')},
+      {tool + "/team/carol.log", std::string(3000, 'c')},
+      {project + "/build/main.o", std::string(12000, 'o')},
+  };
+  for (const auto& file : others) testenv::WriteFile(file.first, file.second);
+  ASSERT_EQ(::chmod((tool + "/sudo-run/private").c_str(), 0700), 0);
+  ASSERT_EQ(::chown((tool + "/team/carol.log").c_str(), carol.uid(), carol.gid()), 0);
+  // What deleting as bob frees: bob's files, and bob's folders that hold
+  // nothing of the others'.
+  struct Case {
+    std::string path;
+    long long bobs;
+    std::set<std::string> left;  // relative to the folder
+  };
+  const Case cases[] = {
+      {tool,
+       junkfixture::AllocatedBytes(tool + "/index.db") + junkfixture::AllocatedBytes(tool + "/blobs") +
+           junkfixture::AllocatedBytes(tool + "/team/mine.txt"),
+       {"/root-owned-file", "/sudo-run", "/sudo-run/state", "/sudo-run/private", "/sudo-run/private/key", "/team",
+        "/team/carol.log"}},
+      {project,
+       junkfixture::AllocatedBytes(project + "/notes.txt") + junkfixture::AllocatedBytes(project + "/docs"),
+       {"/build", "/build/main.o"}},
+  };
+
+  std::map<std::string, RecordedEvent> listed;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM) listed[e.data.strPath] = e;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ASSERT_EQ(listed.count(c.path), 1u);
+    const RecordedEvent& e = listed[c.path];
+    EXPECT_EQ(e.data.nFlag & kJunkFlagNotUsersFile, 0) << "bob's own folder";
+    EXPECT_EQ(e.data.llSize, c.bobs) << "the others' entries and the folders holding them are not counted";
+    ST_BaseData data = e.data;
+    EXPECT_EQ(Clean(Item(e.item.nSecondType, e.item.nThirdType, &data), false), CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT);
+    std::set<std::string> left;
+    for (const auto& entry : junkfixture::TreeListing(c.path)) left.insert(entry.first);
+    EXPECT_EQ(left, c.left);
+  }
+  for (const auto& file : others) EXPECT_EQ(testenv::ReadFile(file.first), file.second) << file.first;
+  EXPECT_TRUE(testenv::Exists(trash + "/info/project.trashinfo")) << "what stays of the trashed folder is in the Trash";
 }
 
 using testenv::EndedProcessId;

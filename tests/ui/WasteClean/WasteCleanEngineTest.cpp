@@ -143,6 +143,23 @@ protected:
         return launcher;
     }
 
+    // A scan of the plain user's home: through a real Scanvoy serving them,
+    // or, its start refused, in the program with the user's identity.
+    void ScanForThePlainUser(bool throughTheServer)
+    {
+        if (throughTheServer) {
+            ServeThePlainUser();
+            ScanAndWait();
+            ASSERT_FALSE(mgr->ScannedWithoutRoot());
+            return;
+        }
+        system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(new DismissedLauncher));
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        ScanAndWait();
+        ASSERT_TRUE(mgr->ScannedWithoutRoot());
+    }
+
     // A scan through a real Scanvoy, as most users scan, then the deep
     // results, reached through the summary as the user goes there.
     ScanvoyLauncher* ScanThroughScanvoyToTheDeepResults()
@@ -1095,17 +1112,7 @@ TEST_F(JunkEndToEnd, RootsFolderInTheUsersCacheIsAnotherUsersEntry)
             ASSERT_EQ(chown(file.c_str(), uid, gid), 0);
         }
         ASSERT_EQ(chown(fonts.c_str(), uid, gid), 0);
-        if (c.throughTheServer) {
-            ServeThePlainUser();
-            ScanAndWait();
-            ASSERT_FALSE(mgr->ScannedWithoutRoot());
-        } else {
-            system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(new DismissedLauncher));
-            const testenv::AsPlainUser user;
-            ASSERT_TRUE(user.Active());
-            ScanAndWait();
-            ASSERT_TRUE(mgr->ScannedWithoutRoot());
-        }
+        ASSERT_NO_FATAL_FAILURE(ScanForThePlainUser(c.throughTheServer));
         ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
         CDataFactory* quick = mgr->GetQuickDataFactory();
         CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
@@ -1200,6 +1207,89 @@ TEST_F(JunkEndToEnd, AFolderThatKeptAnotherUsersFilesCountsWhatWentAsCleaned)
     Press(view, "pushButton_BackMainView");
     ASSERT_EQ(view->GetCurPage(), ePageMainView);
     EXPECT_EQ(Text("label_cleansize"), size);
+}
+
+// A cache folder of the plain user's own holding what `sudo tool` left (a
+// file and a folder of root's, one of its folders 700) and a file another
+// account wrote in a shared-group folder of the user's (2775): through a
+// real Scanvoy serving the user and without the task server, the row
+// counts the user's bytes alone, the quick clean takes the user's entries
+// and keeps the others' byte for byte with the folders that hold them, and
+// the row, the category and the summary count what went as cleaned, the
+// row staying with its note.
+TEST_F(JunkEndToEnd, AnotherUsersEntriesInTheUsersCacheFolderAreNeitherCountedNorDeleted)
+{
+    if (!testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd for throw-away users";
+    }
+    testenv::OtherUser carol;
+    ASSERT_TRUE(carol.Create("bxcarol", env.root() + "/carol"));
+    const std::string tool = env.home() + "/.cache/tool";
+    testenv::MakeDirs(tool);
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (!GiveTheHomeToThePlainUser(&uid, &gid)) {
+        GTEST_SKIP() << "needs root and a plain user to act as";
+    }
+    // Root's (the test runs as root), as sudo leaves them, and carol's.
+    const std::map<std::string, std::string> others = {
+        {tool + "/root-owned-file", std::string(90000, 'r')},
+        {tool + "/sudo-run/state", std::string(40000, 's')},
+        {tool + "/sudo-run/private/key", std::string(700, 'k')},
+        {tool + "/team/carol.log", std::string(30000, 'c')},
+    };
+    for (const auto& file : others) {
+        testenv::WriteFile(file.first, file.second);
+    }
+    ASSERT_EQ(chmod((tool + "/sudo-run/private").c_str(), 0700), 0);
+    ASSERT_EQ(chown((tool + "/team").c_str(), uid, carol.gid()), 0);
+    ASSERT_EQ(chmod((tool + "/team").c_str(), 02775), 0);
+    ASSERT_EQ(chown((tool + "/team/carol.log").c_str(), carol.uid(), carol.gid()), 0);
+    struct Case {
+        const char* what;
+        bool throughTheServer;
+    };
+    for (const Case c : {Case{"through the task server", true}, Case{"without the task server", false}}) {
+        SCOPED_TRACE(c.what);
+        // The user's own: the cache's files, and a Trash entry (its
+        // question comes first).
+        for (const std::string& file : {tool + "/index.db", tool + "/blobs/a/1.bin", tool + "/team/mine.txt", files.trash}) {
+            WriteBytes(file, 7000, 'u');
+            ASSERT_EQ(chown(file.c_str(), uid, gid), 0);
+        }
+        for (const std::string& folder : {tool + "/blobs/a", tool + "/blobs"}) {
+            ASSERT_EQ(chown(folder.c_str(), uid, gid), 0);
+        }
+        const long long mine =
+            AllocatedBytes(tool + "/index.db") + AllocatedBytes(tool + "/blobs") + AllocatedBytes(tool + "/team/mine.txt");
+        ASSERT_NO_FATAL_FAILURE(ScanForThePlainUser(c.throughTheServer));
+        ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+        CDataFactory* quick = mgr->GetQuickDataFactory();
+        CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
+        CItemData* toolRow = viewtest::LeafByPath(appJunk, QString::fromStdString(tool));
+        ASSERT_NE(toolRow, nullptr);
+        EXPECT_EQ(toolRow->m_nCheckState, Qt::Checked);
+        EXPECT_EQ(toolRow->GetSize(), mine) << "the others' entries and the folders holding them are not counted";
+        const long long appJunkTicked = appJunk->GetSize();
+        const long long ticked = quick->GetItemData()->GetSize();
+
+        CleanAsThePlainUser(mgr->GetQuickScanResult());
+        ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
+        for (const auto& file : others) {
+            EXPECT_EQ(testenv::ReadFile(file.first), file.second) << file.first;
+        }
+        for (const char* gone : {"/index.db", "/blobs", "/team/mine.txt"}) {
+            EXPECT_FALSE(testenv::Exists(tool + gone)) << gone;
+        }
+        EXPECT_EQ(toolRow->m_eCleanStatus, CLEAN_STATUS_PARTLY_CLEANED);
+        EXPECT_EQ(toolRow->GetCleanOutcome(), CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT);
+        EXPECT_EQ(appJunk->GetCleanedSize(), appJunkTicked);
+        EXPECT_EQ(appJunk->GetFailedCount(), 0);
+        const QString size = CommonTools::TrasnferSizeToQString(ticked);
+        EXPECT_EQ(Text("label_quickCleanTips"), size + QStringLiteral(" have been quickly cleaned."));
+        EXPECT_FALSE(Shown("label_cleanReason"));
+        mgr->SlotReturnMainview();
+    }
 }
 
 // Scanned without the task server, cleaned with it: the server refuses what
