@@ -20,6 +20,7 @@
 #include "FilesFixture.h"
 #include "OtherUser.h"
 #include "TestEnv.h"
+#include "scan/DupAsideRecord.h"
 #include "scan/DuplicateFile.h"
 
 namespace {
@@ -136,6 +137,14 @@ TEST_P(DupStoresTest, AStoreIsPassedOverWholeWhileTheUsersOwnCopiesBesideItGo) {
   ran = RunAsOwner(store.check);
   ASSERT_EQ(ran.status, 0) << "the store is whole before the scan: " << ran.out;
 
+  // The owner's own program records each copy it moves aside in its own
+  // state folder. This process is root acting with the owner's file-system
+  // identity, whose state folder is root's in the fixture: its records
+  // folder is made the owner's.
+  const std::string records = CDupAsideRecord::Folder();
+  testenv::MakeDirs(records);
+  ASSERT_EQ(::chown(records.c_str(), m_owner.uid(), m_owner.gid()), 0) << records;
+  ASSERT_EQ(::chmod(records.c_str(), 0700), 0) << records;
   {
     // Searched and cleaned as the owner, as their own program does.
     const platform::ScopedFileSystemIds owner(true, m_owner.uid(), m_owner.gid());
