@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 
@@ -123,6 +124,35 @@ QStringList InPrivateMounts(const std::string& script, const std::vector<std::st
         arguments << QString::fromStdString(argument);
     }
     return arguments;
+}
+
+// What a program run in a /tmp of its own needs of the machine's /tmp when
+// the checkout lies below it (a CI clone): the build's bundle, which holds
+// the engine the program loads, and the sanitizers' suppression files;
+// colon-separated, empty elsewhere.
+std::string KeptBelowTmp()
+{
+    std::vector<std::string> kept;
+    const auto keep = [&kept](const std::string& path) {
+        if (path.rfind("/tmp/", 0) == 0 && std::find(kept.begin(), kept.end(), path) == kept.end()) {
+            kept.push_back(path);
+        }
+    };
+    keep(testenv::BuildBundle());
+    for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+        const char* options = std::getenv(variable);
+        const std::string text = options ? options : "";
+        for (size_t at = text.find("suppressions="); at != std::string::npos; at = text.find("suppressions=", at + 1)) {
+            const size_t from = at + std::strlen("suppressions=");
+            const std::string file = text.substr(from, text.find(':', from) - from);
+            keep(file.substr(0, file.rfind('/')));
+        }
+    }
+    std::string joined;
+    for (const std::string& path : kept) {
+        joined += (joined.empty() ? "" : ":") + path;
+    }
+    return joined;
 }
 
 int Count(const QString& text, const QString& what)
@@ -585,13 +615,23 @@ TEST(ProgramSmoke, RootKeepsItsLockOutOfTheUsersTemporaryFolders)
     environment.insert(QStringLiteral("OSTREL_TEST_PROGRAM"), run.Program());
     environment.insert(QStringLiteral("OSTREL_TEST_LOG"), QString::fromStdString(log));
     environment.insert(QStringLiteral("OSTREL_TEST_X11"), QString::fromStdString(x11));
+    environment.insert(QStringLiteral("OSTREL_TEST_KEEP"), QString::fromStdString(KeptBelowTmp()));
     // The first copy, then (once its window is up) a second without the
     // user's folders, then the first ends; what they left in /tmp is listed.
     const std::string script =
         "set -u\n"
         "mount --bind /tmp/.X11-unix \"$OSTREL_TEST_X11\" 2>/dev/null\n"
+        "set -f; IFS=:; i=0\n"
+        "for kept in $OSTREL_TEST_KEEP; do\n"
+        "  mkdir -p kept$i && mount --bind \"$kept\" kept$i || exit 93; i=$((i + 1))\n"
+        "done\n"
         "mount -t tmpfs -o mode=1777 ostrel-test /tmp || exit 90\n"
         "mkdir -p \"$PWD\" /tmp/.X11-unix && mount -c --rbind . \"$PWD\" || exit 91\n"
+        "i=0\n"
+        "for kept in $OSTREL_TEST_KEEP; do\n"
+        "  mkdir -p \"$kept\" && mount --bind \"$PWD/kept$i\" \"$kept\" || exit 94; i=$((i + 1))\n"
+        "done\n"
+        "unset IFS; set +f\n"
         "mount -c --bind \"$OSTREL_TEST_X11\" /tmp/.X11-unix 2>/dev/null\n"
         "\"$OSTREL_TEST_PROGRAM\" & first=$!\n"
         "tries=0\n"
